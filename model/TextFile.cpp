@@ -1,0 +1,115 @@
+#include "TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+FileRead ReadTextFile(const QString &path)
+{
+    FileRead result;
+    if (QFileInfo(path).isDir()) {
+        result.error = QStringLiteral("It is a folder, not a file.");
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.ok = true;
+    result.text = std::move(text);
+    return result;
+}
+
+FileWrite WriteTextFile(const QString &path, const QByteArray &text)
+{
+    FileWrite result;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    if (file.write(text) != text.size()) {
+        result.error = file.errorString();
+        return result;
+    }
+    if (!file.commit()) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+Lines SplitLines(const QByteArray &text)
+{
+    Lines lines;
+    if (text.isEmpty())
+        return lines;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf("\r\n", start);
+        if (end < 0) {
+            lines.append(text.mid(start));
+            return lines;
+        }
+        lines.append(text.mid(start, end - start));
+        start = end + 2;
+    }
+}
+
+QByteArray JoinLines(const Lines &lines)
+{
+    qsizetype size = 0;
+    for (const QByteArray &line : lines)
+        size += line.size() + 2;
+    QByteArray text;
+    if (lines.isEmpty())
+        return text;
+    text.reserve(size - 2);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text.append("\r\n", 2);
+        text.append(lines[i]);
+    }
+    return text;
+}
+
+// The scan this reproduces walks a position i from 2 to L - 1 (1-based, L the
+// length on entry), turning tabs into blanks and deleting the character at i
+// whenever it and the one before it are both blanks, without advancing. A
+// deletion shifts the rest of the text towards i, so the characters left of
+// i are final and the scan is a single pass that copies from the source into
+// the result; what the bound never reaches is copied unchanged.
+QByteArray OneSpace(QByteArray &text)
+{
+    const qsizetype length = text.size();
+    if (length < 3)
+        return text;
+
+    const char *source = text.constData();
+    auto at = [source](qsizetype k) { return source[k] == '\t' ? ' ' : source[k]; };
+
+    QByteArray result;
+    result.reserve(length);
+    result.append(at(0));
+    qsizetype next = 1;      // first source character not yet consumed
+    qsizetype position = 2;  // the scan's position: result holds position - 1 characters
+    while (position <= length - 1 && next < length) {
+        const char c = at(next++);
+        if (c == ' ' && result.back() == ' ')
+            continue;
+        result.append(c);
+        ++position;
+    }
+    for (; next < length; ++next)
+        result.append(at(next));
+
+    text = result;
+    return result;
+}

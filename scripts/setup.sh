@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what building and testing the editor needs on Debian or Ubuntu,
+# and nothing that is already there.
+set -euo pipefail
+
+packages=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
+if [[ "${1:-}" == "--tests" ]]; then
+    # The sanitizer build and the fuzz targets use clang and its runtime.
+    packages+=(clang)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+as_root() {
+    if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+if [[ "${1:-}" == "--tests" ]]; then
+    # libFuzzer ships in the runtime package of the installed clang's version.
+    major=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n1)
+    rt="libclang-rt-${major}-dev"
+    if ! dpkg-query -W -f='${Status}' "$rt" 2>/dev/null | grep -q "install ok installed"; then
+        if apt-cache show "$rt" >/dev/null 2>&1; then
+            as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$rt"
+        fi
+    fi
+fi
