@@ -1,0 +1,33 @@
+// What the editor window asks of the desktop beyond its own widgets: the
+// stored game directory, the folder dialog, message boxes, and ending the
+// program. Everything here can block on the user, so the window reaches it
+// only through this interface and tests put a recording stand-in behind it.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+class Platform
+{
+public:
+    enum class MessageIcon { Information, Warning, Critical };
+
+    virtual ~Platform() = default;
+
+    // The game directory stored for this user; empty when none is stored.
+    virtual QString storedGameDir() = 0;
+    virtual void storeGameDir(const QString &dir) = 0;
+
+    // A modal chooser for an existing directory; empty when the user cancels.
+    virtual QString chooseDirectory(QWidget *owner, const QString &title) = 0;
+
+    // A modal message with one OK button.
+    virtual void showMessage(QWidget *owner, MessageIcon icon, const QString &title,
+                             const QString &text) = 0;
+    // A modal question; true when the user answers yes.
+    virtual bool askYesNo(QWidget *owner, const QString &title, const QString &text) = 0;
+
+    // Closes every window and ends the program without a question.
+    virtual void endProgram() = 0;
+};

@@ -1,0 +1,17 @@
+// The desktop as the running program sees it: the per-user settings store,
+// Qt's folder dialog and message boxes, and the application's event loop.
+#pragma once
+
+#include "Platform.h"
+
+class QtPlatform : public Platform
+{
+public:
+    QString storedGameDir() override;
+    void storeGameDir(const QString &dir) override;
+    QString chooseDirectory(QWidget *owner, const QString &title) override;
+    void showMessage(QWidget *owner, MessageIcon icon, const QString &title,
+                     const QString &text) override;
+    bool askYesNo(QWidget *owner, const QString &title, const QString &text) override;
+    void endProgram() override;
+};
