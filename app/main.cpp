@@ -4,8 +4,16 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+#ifdef SIGXFSZ
+    // A save that runs into the user's file-size limit must fail and be
+    // reported like any other write error, not end the program and take
+    // every unsaved edit with it.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvik"));
     QApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION));
@@ -14,5 +22,8 @@ int main(int argc, char *argv[])
     QtPlatform platform;
     frmTarvik window(platform);
     window.show();
+    // The game folder is asked for once the window is active; without a window
+    // manager to activate it (a bare X server), nothing else would.
+    window.activateWindow();
     return app.exec();
 }
