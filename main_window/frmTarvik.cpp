@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -70,7 +71,9 @@ QLabel *addPicture(QWidget *parent, const char *name, const QString &path, const
 {
     auto *picture = new QLabel(parent);
     picture->setObjectName(QLatin1String(name));
-    picture->setPixmap(QPixmap(path));
+    // QIcon picks the file's @2x variant on a high-density screen, which a
+    // plain QPixmap load does not.
+    picture->setPixmap(QIcon(path).pixmap(rect.size(), parent->devicePixelRatioF()));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setGeometry(rect);
     return picture;
