@@ -163,7 +163,14 @@ frmTarvik::frmTarvik(Platform &platform, QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-frmTarvik::~frmTarvik() = default;
+frmTarvik::~frmTarvik()
+{
+    // The controls outlive this object's own part by a moment, and some of
+    // them signal a last change as they go; a handler run then would reach a
+    // half-destroyed window.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 void frmTarvik::buildWindow()
 {
