@@ -9,8 +9,9 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
-#include <numeric>
 
 namespace {
 
@@ -24,12 +25,87 @@ bool isFieldSeparator(char c)
     return c == ',' || isBlank(c);
 }
 
-QByteArray folded(QByteArrayView text)
+// The code page's case forms, copied once into tables here: loading folds
+// every byte of every identifier.
+using CaseTable = std::array<unsigned char, 256>;
+
+const CaseTable &lowerCase()
 {
-    QByteArray result(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        result[i] = static_cast<char>(Cp1252::toLower(static_cast<unsigned char>(text[i])));
-    return result;
+    static const CaseTable table = [] {
+        CaseTable lower;
+        for (int b = 0; b < 256; ++b)
+            lower[size_t(b)] = Cp1252::toLower(static_cast<unsigned char>(b));
+        return lower;
+    }();
+    return table;
+}
+
+const CaseTable &upperCase()
+{
+    static const CaseTable table = [] {
+        CaseTable upper;
+        for (int b = 0; b < 256; ++b)
+            upper[size_t(b)] = Cp1252::toUpper(static_cast<unsigned char>(b));
+        return upper;
+    }();
+    return table;
+}
+
+unsigned char lowered(const CaseTable &lower, char c)
+{
+    return lower[static_cast<unsigned char>(c)];
+}
+
+bool equalFolded(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const CaseTable &lower = lowerCase();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (lowered(lower, a[i]) != lowered(lower, b[i]))
+            return false;
+    }
+    return true;
+}
+
+// 64-bit FNV-1a: short keys, and nobody to defend against.
+constexpr quint64 HashBasis = 0xcbf29ce484222325ULL;
+constexpr quint64 HashPrime = 0x100000001b3ULL;
+
+quint64 hashExact(QByteArrayView text)
+{
+    quint64 hash = HashBasis;
+    for (char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * HashPrime;
+    return hash;
+}
+
+quint64 hashFolded(QByteArrayView text)
+{
+    const CaseTable &lower = lowerCase();
+    quint64 hash = HashBasis;
+    for (char c : text)
+        hash = (hash ^ lowered(lower, c)) * HashPrime;
+    return hash;
+}
+
+quint32 tagOf(quint64 hash)
+{
+    return static_cast<quint32>(hash);
+}
+
+// At most half full, so that probes stay short.
+size_t tableSize(qsizetype keys)
+{
+    size_t size = 16;
+    while (size < size_t(keys) * 2)
+        size *= 2;
+    return size;
+}
+
+size_t firstSlot(quint64 hash, size_t tableSize)
+{
+    return size_t((hash * 0x9E3779B97F4A7C15ULL) >> 32) & (tableSize - 1);
 }
 
 QByteArrayView trimmedBlanks(QByteArrayView text)
@@ -43,35 +119,62 @@ QByteArrayView trimmedBlanks(QByteArrayView text)
     return text.sliced(begin, end - begin);
 }
 
-// The words of a definition line that a lookup key can match: each run of
-// characters other than comma, blank and tab that is followed, after optional
-// blanks, by a comma.
+// Calls visit with each word of a definition line that a lookup key can
+// match: each run of characters other than comma, blank and tab that is
+// followed, after optional blanks, by a comma other than the line's last. The
+// word before the last comma is the wheel model id, which an edit of the wheel
+// fields rewrites: were it matched, writing a vehicle's wheel fields could
+// move its lookup to another line halfway, and the next change would be
+// written into that line.
+// Every definition line of a large file passes through here at load, so a
+// caller may pass wantsLastByte to pass over, without finding its beginning, a
+// word whose last byte no key ends with.
+template<typename Visit, typename WantsLastByte>
+void forEachFieldWord(QByteArrayView line, Visit visit, WantsLastByte wantsLastByte)
+{
+    const qsizetype last = line.lastIndexOf(',');
+    if (last <= 0)
+        return;
+    const char *const data = line.data();
+    const char *const stop = data + last;
+    for (auto comma = static_cast<const char *>(std::memchr(data, ',', size_t(last))); comma;
+         comma = static_cast<const char *>(std::memchr(comma + 1, ',', size_t(stop - comma - 1)))) {
+        const char *end = comma;
+        while (end > data && isBlank(end[-1]))
+            --end;
+        if (end == data || end[-1] == ',' || !wantsLastByte(end[-1]))
+            continue;
+        const char *begin = end - 1;
+        while (begin > data && !isFieldSeparator(begin[-1]))
+            --begin;
+        visit(QByteArrayView(begin, end - begin));
+    }
+}
+
+template<typename Visit>
+void forEachFieldWord(QByteArrayView line, Visit visit)
+{
+    forEachFieldWord(line, visit, [](char) { return true; });
+}
+
 QList<QByteArrayView> fieldWords(QByteArrayView line)
 {
     QList<QByteArrayView> words;
-    for (qsizetype comma = line.indexOf(','); comma >= 0; comma = line.indexOf(',', comma + 1)) {
-        qsizetype end = comma;
-        while (end > 0 && isBlank(line[end - 1]))
-            --end;
-        qsizetype begin = end;
-        while (begin > 0 && !isFieldSeparator(line[begin - 1]))
-            --begin;
-        if (begin < end)
-            words.append(line.sliced(begin, end - begin));
-    }
+    forEachFieldWord(line, [&words](QByteArrayView word) { words.append(word); });
     return words;
 }
 
 // The definition of a match, used where no index can answer.
 bool holdsField(QByteArrayView line, QByteArrayView key)
 {
+    const qsizetype last = line.lastIndexOf(',');
     for (qsizetype at = line.indexOf(key); at >= 0; at = line.indexOf(key, at + 1)) {
         if (at > 0 && !isFieldSeparator(line[at - 1]))
             continue;
         qsizetype after = at + key.size();
         while (after < line.size() && isBlank(line[after]))
             ++after;
-        if (after < line.size() && line[after] == ',')
+        if (after < last && line[after] == ',')
             return true;
     }
     return false;
@@ -85,13 +188,13 @@ bool isIndexableKey(QByteArrayView key)
 }
 
 // A handling line cut at its blanks: the values after the identifier, with
-// the empty pieces that trailing blanks leave dropped.
+// the empty pieces that trailing blanks leave dropped unless they are kept.
 struct LineValues
 {
     QList<QByteArrayView> values;
 };
 
-LineValues splitValues(QByteArrayView line)
+LineValues splitValues(QByteArrayView line, bool keepTrailingEmpty = false)
 {
     LineValues result;
     const qsizetype firstBlank = line.indexOf(' ');
@@ -107,7 +210,7 @@ LineValues splitValues(QByteArrayView line)
         result.values.append(line.sliced(start, blank - start));
         start = blank + 1;
     }
-    while (!result.values.isEmpty() && result.values.last().isEmpty())
+    while (!keepTrailingEmpty && !result.values.isEmpty() && result.values.last().isEmpty())
         result.values.removeLast();
     return result;
 }
@@ -139,9 +242,156 @@ QString locate(const QString &gameDir, const QStringList &components)
     return path;
 }
 
-size_t contentHash(const QByteArray &text)
+// A fingerprint of a file's bytes, to tell whether another program has
+// changed the file: fed in pieces of any size, it gives the same value for the
+// same bytes. Not for defending against anyone, only against accidents. Four
+// independent lanes keep the processor busy, since whole files go through it.
+class ContentHash
 {
-    return qHash(QByteArrayView(text), 0);
+public:
+    void add(const char *bytes, qsizetype size)
+    {
+        m_size += size;
+        if (m_pending > 0) {
+            const qsizetype take = std::min<qsizetype>(Block - m_pending, size);
+            std::memcpy(m_block + m_pending, bytes, size_t(take));
+            m_pending += take;
+            bytes += take;
+            size -= take;
+            if (m_pending < Block)
+                return;
+            mixBlock(m_block);
+            m_pending = 0;
+        }
+        for (; size >= Block; bytes += Block, size -= Block)
+            mixBlock(bytes);
+        std::memcpy(m_block, bytes, size_t(size));
+        m_pending = size;
+    }
+
+    void add(QByteArrayView bytes) { add(bytes.data(), bytes.size()); }
+
+    quint64 value() const
+    {
+        quint64 hash = quint64(m_size) * Prime2;
+        for (quint64 lane : m_lanes)
+            hash = rotated(hash ^ round(0, lane), 27) * Prime1 + Prime4;
+        for (qsizetype i = 0; i < m_pending; ++i)
+            hash = rotated(hash ^ (static_cast<unsigned char>(m_block[i]) * Prime5), 11) * Prime1;
+        hash ^= hash >> 33;
+        hash *= Prime2;
+        hash ^= hash >> 29;
+        hash *= Prime3;
+        return hash ^ (hash >> 32);
+    }
+
+    qint64 size() const { return m_size; }
+
+private:
+    static constexpr qsizetype Block = 32;
+    static constexpr quint64 Prime1 = 0x9E3779B185EBCA87ULL;
+    static constexpr quint64 Prime2 = 0xC2B2AE3D27D4EB4FULL;
+    static constexpr quint64 Prime3 = 0x165667B19E3779F9ULL;
+    static constexpr quint64 Prime4 = 0x85EBCA77C2B2AE63ULL;
+    static constexpr quint64 Prime5 = 0x27D4EB2F165667C5ULL;
+
+    static quint64 rotated(quint64 value, int bits) { return (value << bits) | (value >> (64 - bits)); }
+    static quint64 round(quint64 lane, quint64 word) { return rotated(lane + word * Prime2, 31) * Prime1; }
+
+    void mixBlock(const char *block)
+    {
+        for (int i = 0; i < 4; ++i) {
+            quint64 word;
+            std::memcpy(&word, block + 8 * i, 8);
+            m_lanes[i] = round(m_lanes[i], word);
+        }
+    }
+
+    quint64 m_lanes[4] = {Prime1 + Prime2, Prime2, 0, 0 - Prime1};
+    char m_block[Block] = {};
+    qsizetype m_pending = 0;
+    qint64 m_size = 0;
+};
+
+// Large enough that a system call costs little beside the bytes it carries,
+// small enough that no second copy of a file is ever held just to read or
+// write it.
+constexpr qsizetype FilePiece = 64 * 1024;
+
+// Hashes the file a piece at a time, each piece while it is still in the
+// processor's cache. With kept, the whole content is also returned in *kept.
+// Returns false with *error set when the file cannot be read.
+bool hashFile(const QString &path, ContentHash *hash, QByteArray *kept, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    const qint64 expected = file.size();
+    QByteArray whole;
+    if (kept)
+        whole.resize(qsizetype(expected));
+    QByteArray piece(qsizetype(std::min<qint64>(expected, FilePiece)) + 1, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        // Into the whole content where it fits, else into the piece buffer.
+        const bool intoWhole = kept && total < expected;
+        char *to = intoWhole ? whole.data() + total : piece.data();
+        const qint64 room = intoWhole ? std::min<qint64>(expected - total, FilePiece) : piece.size();
+        const qint64 read = file.read(to, room);
+        if (read < 0) {
+            *error = file.errorString();
+            return false;
+        }
+        if (read == 0)
+            break;
+        hash->add(to, read);
+        if (kept && !intoWhole)
+            whole.append(to, read); // the file grew while it was read
+        total += read;
+    }
+    if (kept) {
+        whole.resize(qsizetype(total));
+        *kept = std::move(whole);
+    }
+    return true;
+}
+
+// Writes the lines joined with CR LF through a buffer of modest size, so that
+// the joined text of a large file is never held whole, and hashes what it
+// writes. Returns false when the device refuses.
+bool writeLines(QIODevice &device, const Lines &lines, ContentHash *hash)
+{
+    qsizetype total = 0;
+    for (const QByteArray &line : lines)
+        total += line.size() + 2;
+    QByteArray piece(std::min(FilePiece, total), Qt::Uninitialized);
+    qsizetype used = 0;
+    auto flush = [&]() {
+        const QByteArrayView bytes(piece.constData(), used);
+        hash->add(bytes);
+        used = 0;
+        return WriteAll(device, bytes);
+    };
+    auto put = [&](const char *bytes, qsizetype size) {
+        if (used + size > piece.size() && !flush())
+            return false;
+        if (size > piece.size()) {
+            hash->add(bytes, size);
+            return WriteAll(device, QByteArrayView(bytes, size));
+        }
+        std::memcpy(piece.data() + used, bytes, size_t(size));
+        used += size;
+        return true;
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0 && !put("\r\n", 2))
+            return false;
+        if (!put(lines[i].constData(), lines[i].size()))
+            return false;
+    }
+    return flush();
 }
 
 } // namespace
@@ -158,9 +408,12 @@ void GameData::Load(const QString &gameDir)
         FileRead read = file.path.isEmpty() ? FileRead() : ReadTextFile(file.path);
         file.readOk = read.ok;
         file.readError = read.error;
-        file.diskSize = read.ok ? read.text.size() : -1;
-        file.diskHash = read.ok ? contentHash(read.text) : 0;
         file.lines = SplitLines(read.text);
+        if (read.ok) {
+            file.diskSize = read.text.size();
+            file.hashPending = true;
+            file.unhashed = std::move(read.text);
+        }
     };
     load(m_handling, QStringLiteral("handling.cfg"));
     load(m_ide, QStringLiteral("default.ide"));
@@ -191,29 +444,127 @@ QByteArrayView GameData::Identifier(QByteArrayView line)
 
 void GameData::rebuildIndexes()
 {
-    m_lineIndex.clear();
-    m_ideIndex.clear();
     const Lines &handling = m_handling.lines;
-    m_lineIndex.reserve(handling.size());
-    m_ideIndex.reserve(handling.size());
-    // Walking backwards leaves the first line of each identifier in the index.
-    for (qsizetype i = handling.size() - 1; i >= 0; --i) {
+    m_lineIndex.assign(tableSize(handling.size()), LineSlot());
+    m_ideIndex.assign(tableSize(handling.size()), IDESlot());
+    m_ideKeys.clear();
+    m_wordFilter = WordFilter();
+    const size_t lineMask = m_lineIndex.size() - 1;
+    const size_t ideMask = m_ideIndex.size() - 1;
+    const CaseTable &lower = lowerCase();
+
+    // In file order, so that the first line of each identifier keeps its slot.
+    for (int i = 0; i < handling.size(); ++i) {
         const QByteArrayView id = Identifier(handling[i]);
-        m_lineIndex.insert(folded(id), int(i));
-        if (isIndexableKey(id))
-            m_ideIndex.insert(id.toByteArray(), -1);
+        quint64 folded = HashBasis;
+        quint64 exact = HashBasis;
+        bool indexable = !id.isEmpty();
+        for (char c : id) {
+            folded = (folded ^ lowered(lower, c)) * HashPrime;
+            exact = (exact ^ static_cast<unsigned char>(c)) * HashPrime;
+            indexable = indexable && c != ',';
+        }
+
+        for (size_t at = firstSlot(folded, m_lineIndex.size());; at = (at + 1) & lineMask) {
+            LineSlot &slot = m_lineIndex[at];
+            if (slot.line < 0) {
+                slot = {tagOf(folded), i};
+                break;
+            }
+            if (slot.tag == tagOf(folded) && equalFolded(Identifier(handling[slot.line]), id))
+                break;
+        }
+
+        if (!indexable)
+            continue;
+        for (size_t at = firstSlot(exact, m_ideIndex.size());; at = (at + 1) & ideMask) {
+            IDESlot &slot = m_ideIndex[at];
+            if (slot.keySize == 0) {
+                slot = {tagOf(exact), -1, quint32(m_ideKeys.size()), quint32(id.size())};
+                m_ideKeys.append(id);
+                break;
+            }
+            if (slot.tag == tagOf(exact) && ideKey(slot) == id)
+                break;
+        }
+        const auto first = static_cast<unsigned char>(id.front());
+        const auto last = static_cast<unsigned char>(id.back());
+        m_wordFilter.lengths |= quint64(1) << std::min<qsizetype>(id.size(), 63);
+        m_wordFilter.firstBytes[first / 64] |= quint64(1) << (first % 64);
+        m_wordFilter.lastBytes[last / 64] |= quint64(1) << (last % 64);
     }
-    for (qsizetype n = 0; n < m_ide.lines.size(); ++n)
-        indexIDELine(int(n));
+
+    const WordFilter &filter = m_wordFilter;
+    auto mayEndIdentifier = [&filter](char c) {
+        const auto last = static_cast<unsigned char>(c);
+        return (filter.lastBytes[last / 64] >> (last % 64)) & 1;
+    };
+    auto mayBeIdentifier = [&filter](QByteArrayView word) {
+        const auto first = static_cast<unsigned char>(word.front());
+        return ((filter.lengths >> std::min<qsizetype>(word.size(), 63)) & 1) &&
+               ((filter.firstBytes[first / 64] >> (first % 64)) & 1);
+    };
+    for (int n = 0; n < m_ide.lines.size(); ++n) {
+        forEachFieldWord(
+            m_ide.lines[n],
+            [&](QByteArrayView word) {
+                if (!mayBeIdentifier(word))
+                    return;
+                IDESlot *slot = findIDESlot(word);
+                if (slot && slot->ideLine < 0)
+                    slot->ideLine = n;
+            },
+            mayEndIdentifier);
+    }
+}
+
+QByteArrayView GameData::ideKey(const IDESlot &slot) const
+{
+    return QByteArrayView(m_ideKeys).sliced(slot.keyAt, slot.keySize);
+}
+
+const GameData::LineSlot *GameData::findLineSlot(QByteArrayView key) const
+{
+    if (m_lineIndex.empty())
+        return nullptr;
+    const quint64 hash = hashFolded(key);
+    const size_t mask = m_lineIndex.size() - 1;
+    for (size_t at = firstSlot(hash, m_lineIndex.size());; at = (at + 1) & mask) {
+        const LineSlot &slot = m_lineIndex[at];
+        if (slot.line < 0)
+            return nullptr;
+        if (slot.tag == tagOf(hash) && equalFolded(Identifier(m_handling.lines[slot.line]), key))
+            return &slot;
+    }
+}
+
+const GameData::IDESlot *GameData::findIDESlot(QByteArrayView key) const
+{
+    if (m_ideIndex.empty())
+        return nullptr;
+    const quint64 hash = hashExact(key);
+    const size_t mask = m_ideIndex.size() - 1;
+    for (size_t at = firstSlot(hash, m_ideIndex.size());; at = (at + 1) & mask) {
+        const IDESlot &slot = m_ideIndex[at];
+        if (slot.keySize == 0)
+            return nullptr;
+        if (slot.tag == tagOf(hash) && ideKey(slot) == key)
+            return &slot;
+    }
+}
+
+GameData::IDESlot *GameData::findIDESlot(QByteArrayView key)
+{
+    return const_cast<IDESlot *>(std::as_const(*this).findIDESlot(key));
 }
 
 void GameData::indexIDELine(int index)
 {
-    for (QByteArrayView word : fieldWords(m_ide.lines[index])) {
-        auto it = m_ideIndex.find(word.toByteArray());
-        if (it != m_ideIndex.end() && (it.value() < 0 || it.value() > index))
-            it.value() = index;
-    }
+    forEachFieldWord(m_ide.lines[index], [this, index](QByteArrayView word) {
+        IDESlot *slot = findIDESlot(word);
+        if (slot && (slot->ideLine < 0 || slot->ideLine > index))
+            slot->ideLine = index;
+    });
 }
 
 void GameData::unindexIDELine(int index, const QByteArray &oldLine)
@@ -222,14 +573,14 @@ void GameData::unindexIDELine(int index, const QByteArray &oldLine)
     for (QByteArrayView word : fieldWords(oldLine)) {
         if (now.contains(word))
             continue;
-        auto it = m_ideIndex.find(word.toByteArray());
-        if (it == m_ideIndex.end() || it.value() != index)
+        IDESlot *slot = findIDESlot(word);
+        if (!slot || slot->ideLine != index)
             continue;
         // The line no longer holds the word: the next line that does takes over.
-        it.value() = -1;
+        slot->ideLine = -1;
         for (qsizetype n = index + 1; n < m_ide.lines.size(); ++n) {
             if (holdsField(m_ide.lines[n], word)) {
-                it.value() = int(n);
+                slot->ideLine = int(n);
                 break;
             }
         }
@@ -238,20 +589,25 @@ void GameData::unindexIDELine(int index, const QByteArray &oldLine)
 
 std::optional<int> GameData::FindLine(QByteArrayView key) const
 {
-    const auto it = m_lineIndex.constFind(folded(key));
-    if (it == m_lineIndex.constEnd())
+    // An empty line or one that starts with a blank has no identifier and is
+    // no vehicle's line: an edit must never be written into it.
+    if (key.isEmpty())
         return std::nullopt;
-    return it.value();
+    if (const LineSlot *slot = findLineSlot(key))
+        return slot->line;
+    return std::nullopt;
 }
 
 std::optional<int> GameData::FindIDELine(QByteArrayView key) const
 {
+    // An empty field (two commas with only blanks between) names no vehicle.
+    if (key.isEmpty())
+        return std::nullopt;
     if (isIndexableKey(key)) {
-        const auto it = m_ideIndex.constFind(key.toByteArray());
-        if (it != m_ideIndex.constEnd()) {
-            if (it.value() < 0)
+        if (const IDESlot *slot = findIDESlot(key)) {
+            if (slot->ideLine < 0)
                 return std::nullopt;
-            return it.value();
+            return slot->ideLine;
         }
     }
     for (qsizetype n = 0; n < m_ide.lines.size(); ++n) {
@@ -263,40 +619,82 @@ std::optional<int> GameData::FindIDELine(QByteArrayView key) const
 
 QList<VehicleEntry> GameData::ListVehicles() const
 {
-    QList<VehicleEntry> entries;
-    QList<QByteArray> sortKeys;
-    for (const QByteArray &line : m_handling.lines) {
+    // A name and a key are both beginnings of their line.
+    struct Listed
+    {
+        int line;
+        int nameSize;
+        int keySize;
+    };
+    const CaseTable &lower = lowerCase();
+    const CaseTable &upper = upperCase();
+    std::vector<Listed> listed;
+    // The first eight bytes of each folded name, then where it stands in listed:
+    // sorting these pairs sorts by the beginnings of the names, keeping file
+    // order among equal beginnings.
+    std::vector<std::pair<quint64, quint32>> order;
+    listed.reserve(size_t(m_handling.lines.size()));
+    order.reserve(size_t(m_handling.lines.size()));
+    for (int i = 0; i < m_handling.lines.size(); ++i) {
+        const QByteArray &line = m_handling.lines[i];
         if (line.isEmpty())
             continue;
         const char first = line[0];
         if (first == ';' || first == '%' || first == '!' || first == '$')
             continue;
-        const qsizetype blank = line.indexOf(' ');
-        QByteArrayView name = blank < 0 ? QByteArrayView(line) : QByteArrayView(line).first(blank);
+        const auto blank = static_cast<const char *>(std::memchr(line.constData(), ' ', size_t(line.size())));
+        qsizetype nameSize = blank ? blank - line.constData() : line.size();
         // A name loses one trailing character below the at sign (a digit or a
         // mark), then one whose upper-case form lies above Z.
-        auto upperLast = [&name] { return Cp1252::toUpper(static_cast<unsigned char>(name.back())); };
-        if (!name.isEmpty() && upperLast() < 64)
-            name.chop(1);
-        if (!name.isEmpty() && upperLast() > 90)
-            name.chop(1);
-        const QByteArrayView key = Identifier(line);
+        if (nameSize > 0 && upper[static_cast<unsigned char>(line[nameSize - 1])] < 64)
+            --nameSize;
+        if (nameSize > 0 && upper[static_cast<unsigned char>(line[nameSize - 1])] > 90)
+            --nameSize;
+        const qsizetype keySize = Identifier(line).size();
         // Lines whose name comes out empty (a leading blank, a one-character
         // name) could not be told apart in the list; they are left out.
-        if (name.isEmpty() || key.isEmpty())
+        if (nameSize == 0 || keySize == 0)
             continue;
-        entries.append({name.toByteArray(), key.toByteArray()});
-        sortKeys.append(folded(name));
+        quint64 prefix = 0;
+        for (qsizetype k = 0; k < 8; ++k)
+            prefix = (prefix << 8) | (k < nameSize ? lowered(lower, line[k]) : 0);
+        order.emplace_back(prefix, quint32(listed.size()));
+        listed.push_back({i, int(nameSize), int(keySize)});
     }
-    std::vector<qsizetype> order(entries.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&sortKeys](qsizetype a, qsizetype b) { return sortKeys[a] < sortKeys[b]; });
-    QList<VehicleEntry> sorted;
-    sorted.reserve(entries.size());
-    for (qsizetype i : order)
-        sorted.append(std::move(entries[i]));
-    return sorted;
+
+    // Case-insensitive byte order, file order kept among equal names. Names
+    // that share their first eight bytes are put in order by the rest.
+    std::sort(order.begin(), order.end());
+    auto name = [&](quint32 at) {
+        return QByteArrayView(m_handling.lines[listed[at].line]).first(listed[at].nameSize);
+    };
+    auto before = [&](const std::pair<quint64, quint32> &a, const std::pair<quint64, quint32> &b) {
+        const QByteArrayView x = name(a.second);
+        const QByteArrayView y = name(b.second);
+        const qsizetype common = std::min(x.size(), y.size());
+        for (qsizetype k = 8; k < common; ++k) {
+            if (lowered(lower, x[k]) != lowered(lower, y[k]))
+                return lowered(lower, x[k]) < lowered(lower, y[k]);
+        }
+        return x.size() < y.size();
+    };
+    for (auto run = order.begin(); run != order.end();) {
+        auto end = run + 1;
+        while (end != order.end() && end->first == run->first)
+            ++end;
+        if (end - run > 1)
+            std::stable_sort(run, end, before);
+        run = end;
+    }
+
+    QList<VehicleEntry> entries;
+    entries.reserve(qsizetype(listed.size()));
+    for (const auto &[prefix, at] : order) {
+        const QByteArray &line = m_handling.lines[listed[at].line];
+        entries.append({SharedSlice(line, 0, listed[at].nameSize),
+                        SharedSlice(line, 0, listed[at].keySize)});
+    }
+    return entries;
 }
 
 void GameData::LoadVehic(std::optional<int> lineIndex, VehicleFields &fields)
@@ -308,10 +706,16 @@ void GameData::LoadVehic(std::optional<int> lineIndex, VehicleFields &fields)
         return;
     }
     const int index = *lineIndex;
-    OneSpace(m_handling.lines[index]);
+    // A line rebuilt with an emptied value holds that value as two blanks in a
+    // row, or a blank at its end. Normalising would drop it and move every
+    // value after it up a column, so such a line is cut at each blank as it
+    // was written.
+    const bool rebuiltWithEmptyValue = m_invalidValue.contains(index);
+    if (!rebuiltWithEmptyValue)
+        OneSpace(m_handling.lines[index]);
     // A copy: the rebuilds that run while the fields are set replace the line.
     const QByteArray line = m_handling.lines[index];
-    const LineValues parsed = splitValues(line);
+    const LineValues parsed = splitValues(line, rebuiltWithEmptyValue);
     const qsizetype count = parsed.values.size();
 
     m_shown.index = index;
@@ -434,8 +838,10 @@ void GameData::UpdateIDE(std::optional<int> lineIndex, const VehicleFields &fiel
     const qsizetype before = last > 0 ? old.lastIndexOf(',', last - 1) : -1;
     if (before >= 0) {
         rebuilt = old.first(before + 1);
-        if (before + 1 < old.size() && isBlank(old[before + 1]))
-            rebuilt.append(old[before + 1]);
+        // Where no blank followed the comma, one is put in its place, so that
+        // rebuilding the line again with the same texts leaves it as it is.
+        const bool blankAfter = before + 1 < old.size() && isBlank(old[before + 1]);
+        rebuilt.append(blankAfter ? old[before + 1] : ' ');
         rebuilt.append(' ');
     }
     rebuilt.append(rim);
@@ -476,8 +882,9 @@ SaveResult GameData::Save(const SaveOptions &options)
         return result;
     };
 
-    // What stands on disk now: the handling file's bytes are kept so that it
-    // can be put back if the definition file cannot be replaced after it.
+    // Another program may have changed a file since it was read. The handling
+    // file's bytes as they stand now are kept, to put it back if the
+    // definition file cannot be replaced after it.
     QByteArray handlingOnDisk;
     for (DataFile *file : files) {
         const QFileInfo info(file->path);
@@ -485,21 +892,26 @@ SaveResult GameData::Save(const SaveOptions &options)
             return fail(file->path, QStringLiteral("The file no longer exists."));
         if (info.isDir())
             return fail(file->path, QStringLiteral("It is a folder, not a file."));
-        FileRead current = ReadTextFile(file->path);
-        if (!current.ok)
-            return fail(file->path, current.error);
-        if (current.text.size() != file->diskSize || contentHash(current.text) != file->diskHash)
+        if (file->hashPending) {
+            ContentHash loaded;
+            loaded.add(file->unhashed);
+            file->diskHash = loaded.value();
+            file->hashPending = false;
+            file->unhashed = QByteArray();
+        }
+        ContentHash current;
+        QString error;
+        if (!hashFile(file->path, &current, file == &m_handling ? &handlingOnDisk : nullptr,
+                      &error))
+            return fail(file->path, error);
+        if (current.size() != file->diskSize || current.value() != file->diskHash)
             result.changedPaths.append(file->path);
-        if (file == &m_handling)
-            handlingOnDisk = std::move(current.text);
     }
     if (!result.changedPaths.isEmpty() && !options.overwriteChangedFiles) {
         result.status = SaveResult::Status::ChangedOnDisk;
         return result;
     }
     result.changedPaths.clear();
-
-    const QByteArray texts[] = {JoinLines(m_handling.lines), JoinLines(m_ide.lines)};
 
     // A read-only file is made writable first, as the editor has always done.
     for (DataFile *file : files) {
@@ -512,11 +924,14 @@ SaveResult GameData::Save(const SaveOptions &options)
     // Both new files are written in full beside the old ones before either
     // replaces its original, so a failure while writing leaves both untouched.
     std::unique_ptr<QSaveFile> saves[2];
+    ContentHash written[2];
     for (int i = 0; i < 2; ++i) {
         saves[i] = std::make_unique<QSaveFile>(files[i]->path);
-        if (!saves[i]->open(QIODevice::WriteOnly))
+        // Unbuffered, so that a write the system refuses fails here with its
+        // reason (see WriteAll) rather than in commit(), which would not see it.
+        if (!saves[i]->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return fail(files[i]->path, saves[i]->errorString());
-        if (saves[i]->write(texts[i]) != texts[i].size())
+        if (!writeLines(*saves[i], files[i]->lines, &written[i]))
             return fail(files[i]->path, saves[i]->errorString());
     }
     if (!saves[0]->commit())
@@ -528,8 +943,8 @@ SaveResult GameData::Save(const SaveOptions &options)
     }
 
     for (int i = 0; i < 2; ++i) {
-        files[i]->diskSize = texts[i].size();
-        files[i]->diskHash = contentHash(texts[i]);
+        files[i]->diskSize = written[i].size();
+        files[i]->diskHash = written[i].value();
     }
     return result;
 }

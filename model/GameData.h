@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class VehicleFields;
 
@@ -86,7 +87,8 @@ public:
     std::optional<int> FindLine(QByteArrayView key) const;
     // The first definition line holding key as a whole comma-separated field:
     // at the start of the line or after a comma, blank or tab, and followed by
-    // optional blanks and a comma. Case matters.
+    // optional blanks and a comma other than the line's last (the field before
+    // the last comma is the wheel model id, not a name). Case matters.
     std::optional<int> FindIDELine(QByteArrayView key) const;
 
     // Normalises the handling line and shows its values in the fields; fields
@@ -112,8 +114,14 @@ private:
         Lines lines;
         bool readOk = false;
         QString readError;
-        qint64 diskSize = -1;   // what was last read from or written to disk
-        size_t diskHash = 0;
+        // What was last read from or written to disk, to tell whether another
+        // program has changed the file since. The hash of what was read is
+        // taken when a save first needs it: until then the bytes are kept in
+        // unhashed, the buffer that the unchanged lines share anyway.
+        qint64 diskSize = -1;
+        quint64 diskHash = 0;
+        bool hashPending = false;
+        QByteArray unhashed;
     };
 
     // The handling line on show, as LoadVehic found it: how many value columns
@@ -125,7 +133,37 @@ private:
         QByteArray extra;
     };
 
+    // The lookup indexes are open-addressing tables that hold line numbers
+    // and a part of each key's hash. The handling lines' keys are read from
+    // the lines themselves, since no edit ever changes a line's identifier;
+    // the definition index keeps its keys side by side in m_ideKeys, where
+    // the many lookups of a load find them close together.
+    struct LineSlot
+    {
+        quint32 tag = 0;
+        int line = -1; // first handling line with this identifier, ignoring case
+    };
+    struct IDESlot
+    {
+        quint32 tag = 0;
+        int ideLine = -1; // first definition line holding the key, or -1
+        quint32 keyAt = 0;
+        quint32 keySize = 0; // 0: the slot is free
+    };
+    // Cheap tests that rule out most words of a definition line before the
+    // table is asked: which lengths, first bytes and last bytes identifiers have.
+    struct WordFilter
+    {
+        quint64 lengths = 0;
+        quint64 firstBytes[4] = {};
+        quint64 lastBytes[4] = {};
+    };
+
     void rebuildIndexes();
+    const LineSlot *findLineSlot(QByteArrayView key) const;
+    QByteArrayView ideKey(const IDESlot &slot) const;
+    IDESlot *findIDESlot(QByteArrayView key);
+    const IDESlot *findIDESlot(QByteArrayView key) const;
     void indexIDELine(int index);
     void unindexIDELine(int index, const QByteArray &oldLine);
 
@@ -134,10 +172,10 @@ private:
     DataFile m_ide;
     ShownLine m_shown;
 
-    // Case-folded identifier -> first handling line with it.
-    QHash<QByteArray, int> m_lineIndex;
-    // Listed identifier -> first definition line that holds it as a field.
-    QHash<QByteArray, int> m_ideIndex;
+    std::vector<LineSlot> m_lineIndex;
+    std::vector<IDESlot> m_ideIndex;
+    QByteArray m_ideKeys;
+    WordFilter m_wordFilter;
     // Rebuilt handling line -> field index of its first value that would not
     // survive being read again (empty, or holding a blank or tab).
     QHash<int, int> m_invalidValue;

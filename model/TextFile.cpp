@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cstring>
+#include <vector>
+
 FileRead ReadTextFile(const QString &path)
 {
     FileRead result;
@@ -26,15 +29,27 @@ FileRead ReadTextFile(const QString &path)
     return result;
 }
 
+bool WriteAll(QIODevice &file, QByteArrayView text)
+{
+    qsizetype done = 0;
+    while (done < text.size()) {
+        const qint64 written = file.write(text.data() + done, text.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 FileWrite WriteTextFile(const QString &path, const QByteArray &text)
 {
     FileWrite result;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         result.error = file.errorString();
         return result;
     }
-    if (file.write(text) != text.size()) {
+    if (!WriteAll(file, text)) {
         result.error = file.errorString();
         return result;
     }
@@ -46,36 +61,91 @@ FileWrite WriteTextFile(const QString &path, const QByteArray &text)
     return result;
 }
 
+namespace {
+
+// A byte array may begin anywhere inside its buffer (that is how Qt keeps room
+// for prepending), so a slice is the whole's buffer with one more reference, a
+// start and a length: the buffer lives as long as any slice of it does.
+QByteArray slice(QByteArray::DataPointer &whole, qsizetype position, qsizetype length)
+{
+    QByteArray::DataPointer part(whole.d_ptr(), whole.data() + position, length);
+    part.ref();
+    return QByteArray(std::move(part));
+}
+
+} // namespace
+
+QByteArray SharedSlice(const QByteArray &text, qsizetype position, qsizetype length)
+{
+    // data_ptr() has no const form; the text itself is not changed, only the
+    // count of references to its buffer, as copying it would.
+    return slice(const_cast<QByteArray &>(text).data_ptr(), position, length);
+}
+
+namespace {
+
+// The position of the next CR LF at or after from, or -1.
+qsizetype findCrLf(const char *text, qsizetype from, qsizetype size)
+{
+    while (from < size - 1) {
+        const void *cr = std::memchr(text + from, '\r', size_t(size - 1 - from));
+        if (!cr)
+            return -1;
+        const qsizetype at = static_cast<const char *>(cr) - text;
+        if (text[at + 1] == '\n')
+            return at;
+        from = at + 1;
+    }
+    return -1;
+}
+
+} // namespace
+
 Lines SplitLines(const QByteArray &text)
 {
     Lines lines;
     if (text.isEmpty())
         return lines;
+    const char *data = text.constData();
+    const qsizetype size = text.size();
+    std::vector<qsizetype> ends;
+    for (qsizetype at = findCrLf(data, 0, size); at >= 0; at = findCrLf(data, at + 2, size))
+        ends.push_back(at);
+    ends.push_back(size);
+
+    // The lines refer to the text's buffer instead of holding copies: a file
+    // costs one allocation however many lines it has, and a line gets a buffer
+    // of its own only when it is changed.
+    lines.resize(qsizetype(ends.size()));
+    QByteArray *line = lines.data();
+    QByteArray owner = text;
+    QByteArray::DataPointer &buffer = owner.data_ptr();
     qsizetype start = 0;
-    for (;;) {
-        const qsizetype end = text.indexOf("\r\n", start);
-        if (end < 0) {
-            lines.append(text.mid(start));
-            return lines;
-        }
-        lines.append(text.mid(start, end - start));
+    for (qsizetype end : ends) {
+        *line++ = slice(buffer, start, end - start);
         start = end + 2;
     }
+    return lines;
 }
 
 QByteArray JoinLines(const Lines &lines)
 {
+    if (lines.isEmpty())
+        return QByteArray();
     qsizetype size = 0;
     for (const QByteArray &line : lines)
         size += line.size() + 2;
-    QByteArray text;
-    if (lines.isEmpty())
-        return text;
-    text.reserve(size - 2);
+    QByteArray text(size - 2, Qt::Uninitialized);
+    char *out = text.data();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text.append("\r\n", 2);
-        text.append(lines[i]);
+        if (i > 0) {
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+        const QByteArray &line = lines[i];
+        if (!line.isEmpty())
+            std::memcpy(out, line.constData(), size_t(line.size()));
+        out += line.size();
     }
     return text;
 }

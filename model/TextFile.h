@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
+
+class QIODevice;
 
 using Lines = QList<QByteArray>;
 
@@ -26,14 +29,27 @@ struct FileWrite
 // empty text.
 FileRead ReadTextFile(const QString &path);
 
+// Writes the whole text to a file opened unbuffered. A write that a full disk
+// or a size limit cuts short reports no reason, and a buffered one fails only
+// when closed, where QSaveFile::commit() does not see it and renames the
+// truncated file over the original; so the rest is written again until the
+// system refuses with its reason, which the file's errorString() then holds.
+bool WriteAll(QIODevice &file, QByteArrayView text);
+
 // Replaces the file's content atomically (a temporary file beside it, then a
 // rename), with nothing appended after the text.
 FileWrite WriteTextFile(const QString &path, const QByteArray &text);
 
 // Splits at every CR LF pair and nowhere else: a lone CR or LF stays in its
 // line, a text ending in CR LF gives an empty last line, and the empty text
-// gives no lines at all.
+// gives no lines at all. The lines share the text's buffer until they are
+// changed, so they are not '\0'-terminated: use their size, never strlen.
 Lines SplitLines(const QByteArray &text);
+
+// The bytes from position on, length of them, sharing text's buffer instead of
+// copying them (copy on write, like any implicitly shared byte array). Not
+// '\0'-terminated.
+QByteArray SharedSlice(const QByteArray &text, qsizetype position, qsizetype length);
 
 // The inverse of SplitLines: CR LF between neighbours, none after the last.
 QByteArray JoinLines(const Lines &lines);
