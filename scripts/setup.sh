@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
-    # The sanitizer build and the fuzz targets use clang and its runtime.
+    # The fuzz targets use clang and its libFuzzer runtime (the sanitizer
+    # build uses the compiler's own, which build-essential brings).
     packages+=(clang)
 fi
 

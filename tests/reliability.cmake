@@ -1,0 +1,15 @@
+# Reliability: saving under faults the system raises, hostile input files, and
+# files changed by another program since they were read.
+tarvik_add_test(test_save_faults
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/reliability/TestSaveFaults.cpp
+    LIBS tarvik_model)
+tarvik_add_test(test_changed_on_disk
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/reliability/TestChangedOnDisk.cpp
+    LIBS tarvik_model)
+tarvik_add_test(test_hostile_files
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/reliability/TestHostileFiles.cpp
+    LIBS tarvik_model)
+tarvik_add_test(test_window_faults GUI
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/reliability/TestWindowFaults.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/reliability/RecordingPlatform.h
+    LIBS tarvik_window)
