@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -94,14 +95,28 @@ quint32 tagOf(quint64 hash)
     return static_cast<quint32>(hash);
 }
 
-// At most half full, so that probes stay short.
+// At most four fifths full: probes stay short, and the table small enough
+// that building it does not wait on memory more than it must.
 size_t tableSize(qsizetype keys)
 {
     size_t size = 16;
-    while (size < size_t(keys) * 2)
+    while (size * 4 < size_t(keys) * 5)
         size *= 2;
     return size;
 }
+
+// Asks the processor to start fetching what address points to.
+inline void prefetch(const void *address)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(address);
+#else
+    Q_UNUSED(address);
+#endif
+}
+
+// How many lines ahead a walk over all lines asks for their bytes.
+constexpr int Ahead = 8;
 
 size_t firstSlot(quint64 hash, size_t tableSize)
 {
@@ -119,6 +134,15 @@ QByteArrayView trimmedBlanks(QByteArrayView text)
     return text.sliced(begin, end - begin);
 }
 
+// Bit 7 of each byte of the result is set where that byte of word is c, and
+// no other bit is set.
+quint64 matchingBytes(quint64 word, unsigned char c)
+{
+    constexpr quint64 Low7 = 0x7F7F7F7F7F7F7F7FULL;
+    const quint64 x = word ^ (0x0101010101010101ULL * c);
+    return ~(((x & Low7) + Low7) | x | Low7);
+}
+
 // Calls visit with each word of a definition line that a lookup key can
 // match: each run of characters other than comma, blank and tab that is
 // followed, after optional blanks, by a comma other than the line's last. The
@@ -126,33 +150,50 @@ QByteArrayView trimmedBlanks(QByteArrayView text)
 // fields rewrites: were it matched, writing a vehicle's wheel fields could
 // move its lookup to another line halfway, and the next change would be
 // written into that line.
-// Every definition line of a large file passes through here at load, so a
-// caller may pass wantsLastByte to pass over, without finding its beginning, a
-// word whose last byte no key ends with.
-template<typename Visit, typename WantsLastByte>
+//
+// Every definition line of a large file passes through here at load: the
+// commas are found eight bytes at a time, and a caller may pass wantsLastByte
+// to pass over, without finding its beginning, a word whose last byte no key
+// ends with.
+template <typename Visit, typename WantsLastByte>
 void forEachFieldWord(QByteArrayView line, Visit visit, WantsLastByte wantsLastByte)
 {
-    const qsizetype last = line.lastIndexOf(',');
-    if (last <= 0)
-        return;
     const char *const data = line.data();
-    const char *const stop = data + last;
-    for (auto comma = static_cast<const char *>(std::memchr(data, ',', size_t(last))); comma;
-         comma = static_cast<const char *>(std::memchr(comma + 1, ',', size_t(stop - comma - 1)))) {
+    const qsizetype size = line.size();
+    auto wordBefore = [&](const char *comma) {
         const char *end = comma;
         while (end > data && isBlank(end[-1]))
             --end;
         if (end == data || end[-1] == ',' || !wantsLastByte(end[-1]))
-            continue;
+            return;
         const char *begin = end - 1;
         while (begin > data && !isFieldSeparator(begin[-1]))
             --begin;
         visit(QByteArrayView(begin, end - begin));
+    };
+    // A comma's word is passed on once a later comma shows that it was not
+    // the line's last.
+    const char *previous = nullptr;
+    auto atComma = [&](const char *comma) {
+        if (previous)
+            wordBefore(previous);
+        previous = comma;
+    };
+    qsizetype at = 0;
+    for (; at + 8 <= size; at += 8) {
+        quint64 word;
+        std::memcpy(&word, data + at, 8);
+        for (quint64 commas = matchingBytes(qFromLittleEndian(word), ','); commas;
+             commas &= commas - 1)
+            atComma(data + at + qCountTrailingZeroBits(commas) / 8);
+    }
+    for (; at < size; ++at) {
+        if (data[at] == ',')
+            atComma(data + at);
     }
 }
 
-template<typename Visit>
-void forEachFieldWord(QByteArrayView line, Visit visit)
+template <typename Visit> void forEachFieldWord(QByteArrayView line, Visit visit)
 {
     forEachFieldWord(line, visit, [](char) { return true; });
 }
@@ -225,9 +266,8 @@ QString locate(const QString &gameDir, const QStringList &components)
         const QString &name = components[i];
         QString found = name;
         if (!dir.exists(name)) {
-            const QStringList entries =
-                dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                              QDir::Name);
+            const QStringList entries = dir.entryList(
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
             for (const QString &entry : entries) {
                 if (entry.compare(name, Qt::CaseInsensitive) == 0) {
                     found = entry;
@@ -251,6 +291,10 @@ class ContentHash
 public:
     void add(const char *bytes, qsizetype size)
     {
+        // An empty piece may come without a buffer, and memcpy must not be
+        // given a null pointer even to copy nothing.
+        if (size <= 0)
+            return;
         m_size += size;
         if (m_pending > 0) {
             const qsizetype take = std::min<qsizetype>(Block - m_pending, size);
@@ -295,8 +339,14 @@ private:
     static constexpr quint64 Prime4 = 0x85EBCA77C2B2AE63ULL;
     static constexpr quint64 Prime5 = 0x27D4EB2F165667C5ULL;
 
-    static quint64 rotated(quint64 value, int bits) { return (value << bits) | (value >> (64 - bits)); }
-    static quint64 round(quint64 lane, quint64 word) { return rotated(lane + word * Prime2, 31) * Prime1; }
+    static quint64 rotated(quint64 value, int bits)
+    {
+        return (value << bits) | (value >> (64 - bits));
+    }
+    static quint64 round(quint64 lane, quint64 word)
+    {
+        return rotated(lane + word * Prime2, 31) * Prime1;
+    }
 
     void mixBlock(const char *block)
     {
@@ -338,7 +388,8 @@ bool hashFile(const QString &path, ContentHash *hash, QByteArray *kept, QString 
         // Into the whole content where it fits, else into the piece buffer.
         const bool intoWhole = kept && total < expected;
         char *to = intoWhole ? whole.data() + total : piece.data();
-        const qint64 room = intoWhole ? std::min<qint64>(expected - total, FilePiece) : piece.size();
+        const qint64 room =
+            intoWhole ? std::min<qint64>(expected - total, FilePiece) : piece.size();
         const qint64 read = file.read(to, room);
         if (read < 0) {
             *error = file.errorString();
@@ -358,9 +409,12 @@ bool hashFile(const QString &path, ContentHash *hash, QByteArray *kept, QString 
     return true;
 }
 
-// Writes the lines joined with CR LF through a buffer of modest size, so that
-// the joined text of a large file is never held whole, and hashes what it
-// writes. Returns false when the device refuses.
+// Writes the lines joined with CR LF, and hashes what it writes. Lines that
+// still lie side by side in the buffer they were read from, with their CR LF
+// between them, go out from there in long stretches; the rest (edited lines,
+// short stretches) are gathered in a buffer of modest size, so that the
+// joined text of a large file is never held whole. Returns false when the
+// device refuses.
 bool writeLines(QIODevice &device, const Lines &lines, ContentHash *hash)
 {
     qsizetype total = 0;
@@ -375,22 +429,44 @@ bool writeLines(QIODevice &device, const Lines &lines, ContentHash *hash)
         return WriteAll(device, bytes);
     };
     auto put = [&](const char *bytes, qsizetype size) {
-        if (used + size > piece.size() && !flush())
-            return false;
-        if (size > piece.size()) {
+        if (size >= FilePiece) {
+            if (!flush())
+                return false;
             hash->add(bytes, size);
             return WriteAll(device, QByteArrayView(bytes, size));
         }
+        if (used + size > piece.size() && !flush())
+            return false;
         std::memcpy(piece.data() + used, bytes, size_t(size));
         used += size;
         return true;
     };
+    auto bufferOf = [](const QByteArray &line) {
+        return const_cast<QByteArray &>(line).data_ptr().d_ptr();
+    };
+
+    const char *stretch = nullptr; // the stretch not yet put: from here to end
+    const char *end = nullptr;
+    const void *buffer = nullptr;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0 && !put("\r\n", 2))
+        const QByteArray &line = lines[i];
+        const char *begin = line.constData();
+        // Two bytes past a stretch are only looked at inside the buffer that
+        // holds both it and the next line.
+        const bool follows = stretch && buffer && bufferOf(line) == buffer && begin == end + 2 &&
+                             end[0] == '\r' && end[1] == '\n';
+        if (follows) {
+            end = begin + line.size();
+            continue;
+        }
+        if (stretch && (!put(stretch, end - stretch) || !put("\r\n", 2)))
             return false;
-        if (!put(lines[i].constData(), lines[i].size()))
-            return false;
+        stretch = begin;
+        end = begin + line.size();
+        buffer = bufferOf(line);
     }
+    if (stretch && !put(stretch, end - stretch))
+        return false;
     return flush();
 }
 
@@ -453,45 +529,70 @@ void GameData::rebuildIndexes()
     const size_t ideMask = m_ideIndex.size() - 1;
     const CaseTable &lower = lowerCase();
 
-    // In file order, so that the first line of each identifier keeps its slot.
-    for (int i = 0; i < handling.size(); ++i) {
-        const QByteArrayView id = Identifier(handling[i]);
-        quint64 folded = HashBasis;
-        quint64 exact = HashBasis;
-        bool indexable = !id.isEmpty();
-        for (char c : id) {
-            folded = (folded ^ lowered(lower, c)) * HashPrime;
-            exact = (exact ^ static_cast<unsigned char>(c)) * HashPrime;
-            indexable = indexable && c != ',';
+    struct Identified
+    {
+        QByteArrayView id;
+        quint64 folded;
+        quint64 exact;
+        bool indexable;
+    };
+    auto identify = [&](int i) {
+        Identified line{Identifier(handling[i]), HashBasis, HashBasis, false};
+        line.indexable = !line.id.isEmpty();
+        for (char c : line.id) {
+            line.folded = (line.folded ^ lowered(lower, c)) * HashPrime;
+            line.exact = (line.exact ^ static_cast<unsigned char>(c)) * HashPrime;
+            line.indexable = line.indexable && c != ',';
         }
-
-        for (size_t at = firstSlot(folded, m_lineIndex.size());; at = (at + 1) & lineMask) {
+        return line;
+    };
+    auto insert = [&](int i, const Identified &line) {
+        for (size_t at = firstSlot(line.folded, m_lineIndex.size());; at = (at + 1) & lineMask) {
             LineSlot &slot = m_lineIndex[at];
             if (slot.line < 0) {
-                slot = {tagOf(folded), i};
+                slot = {tagOf(line.folded), i};
                 break;
             }
-            if (slot.tag == tagOf(folded) && equalFolded(Identifier(handling[slot.line]), id))
+            if (slot.tag == tagOf(line.folded) &&
+                equalFolded(Identifier(handling[slot.line]), line.id))
                 break;
         }
-
-        if (!indexable)
-            continue;
-        for (size_t at = firstSlot(exact, m_ideIndex.size());; at = (at + 1) & ideMask) {
+        if (!line.indexable)
+            return;
+        for (size_t at = firstSlot(line.exact, m_ideIndex.size());; at = (at + 1) & ideMask) {
             IDESlot &slot = m_ideIndex[at];
             if (slot.keySize == 0) {
-                slot = {tagOf(exact), -1, quint32(m_ideKeys.size()), quint32(id.size())};
-                m_ideKeys.append(id);
+                slot = {tagOf(line.exact), -1, quint32(m_ideKeys.size()), quint32(line.id.size())};
+                m_ideKeys.append(line.id);
                 break;
             }
-            if (slot.tag == tagOf(exact) && ideKey(slot) == id)
+            if (slot.tag == tagOf(line.exact) && ideKey(slot) == line.id)
                 break;
         }
-        const auto first = static_cast<unsigned char>(id.front());
-        const auto last = static_cast<unsigned char>(id.back());
-        m_wordFilter.lengths |= quint64(1) << std::min<qsizetype>(id.size(), 63);
+        const auto first = static_cast<unsigned char>(line.id.front());
+        const auto last = static_cast<unsigned char>(line.id.back());
+        m_wordFilter.lengths |= quint64(1) << std::min<qsizetype>(line.id.size(), 63);
         m_wordFilter.firstBytes[first / 64] |= quint64(1) << (first % 64);
         m_wordFilter.lastBytes[last / 64] |= quint64(1) << (last % 64);
+    };
+
+    // In file order, so that the first line of each identifier keeps its slot.
+    // The slots are random places in tables larger than the processor's cache,
+    // so a batch of lines is hashed and its slots fetched ahead of the inserts.
+    constexpr int Batch = 16;
+    Identified batch[Batch];
+    for (int base = 0; base < handling.size(); base += Batch) {
+        const int count = int(std::min<qsizetype>(Batch, handling.size() - base));
+        for (int k = base + Batch; k < std::min<qsizetype>(base + 2 * Batch, handling.size()); ++k)
+            prefetch(handling[k].constData());
+        for (int k = 0; k < count; ++k) {
+            batch[k] = identify(base + k);
+            prefetch(&m_lineIndex[firstSlot(batch[k].folded, m_lineIndex.size())]);
+            if (batch[k].indexable)
+                prefetch(&m_ideIndex[firstSlot(batch[k].exact, m_ideIndex.size())]);
+        }
+        for (int k = 0; k < count; ++k)
+            insert(base + k, batch[k]);
     }
 
     const WordFilter &filter = m_wordFilter;
@@ -504,17 +605,34 @@ void GameData::rebuildIndexes()
         return ((filter.lengths >> std::min<qsizetype>(word.size(), 63)) & 1) &&
                ((filter.firstBytes[first / 64] >> (first % 64)) & 1);
     };
-    for (int n = 0; n < m_ide.lines.size(); ++n) {
-        forEachFieldWord(
-            m_ide.lines[n],
-            [&](QByteArrayView word) {
-                if (!mayBeIdentifier(word))
-                    return;
-                IDESlot *slot = findIDESlot(word);
-                if (slot && slot->ideLine < 0)
-                    slot->ideLine = n;
-            },
-            mayEndIdentifier);
+    // The same for the words of the definition lines: a batch of lines is
+    // gathered first, then its words are looked up in line order.
+    struct Word
+    {
+        int line;
+        QByteArrayView word;
+        quint64 hash;
+    };
+    std::vector<Word> words;
+    for (int base = 0; base < m_ide.lines.size(); base += Batch) {
+        const int end = int(std::min<qsizetype>(base + Batch, m_ide.lines.size()));
+        words.clear();
+        for (int n = base; n < end; ++n) {
+            forEachFieldWord(
+                m_ide.lines[n],
+                [&](QByteArrayView word) {
+                    if (!mayBeIdentifier(word))
+                        return;
+                    words.push_back({n, word, hashExact(word)});
+                    prefetch(&m_ideIndex[firstSlot(words.back().hash, m_ideIndex.size())]);
+                },
+                mayEndIdentifier);
+        }
+        for (const Word &word : words) {
+            IDESlot *slot = findIDESlot(word.word, word.hash);
+            if (slot && slot->ideLine < 0)
+                slot->ideLine = word.line;
+        }
     }
 }
 
@@ -540,9 +658,13 @@ const GameData::LineSlot *GameData::findLineSlot(QByteArrayView key) const
 
 const GameData::IDESlot *GameData::findIDESlot(QByteArrayView key) const
 {
+    return findIDESlot(key, hashExact(key));
+}
+
+const GameData::IDESlot *GameData::findIDESlot(QByteArrayView key, quint64 hash) const
+{
     if (m_ideIndex.empty())
         return nullptr;
-    const quint64 hash = hashExact(key);
     const size_t mask = m_ideIndex.size() - 1;
     for (size_t at = firstSlot(hash, m_ideIndex.size());; at = (at + 1) & mask) {
         const IDESlot &slot = m_ideIndex[at];
@@ -556,6 +678,11 @@ const GameData::IDESlot *GameData::findIDESlot(QByteArrayView key) const
 GameData::IDESlot *GameData::findIDESlot(QByteArrayView key)
 {
     return const_cast<IDESlot *>(std::as_const(*this).findIDESlot(key));
+}
+
+GameData::IDESlot *GameData::findIDESlot(QByteArrayView key, quint64 hash)
+{
+    return const_cast<IDESlot *>(std::as_const(*this).findIDESlot(key, hash));
 }
 
 void GameData::indexIDELine(int index)
@@ -626,53 +753,99 @@ QList<VehicleEntry> GameData::ListVehicles() const
         int nameSize;
         int keySize;
     };
+    // The first sixteen bytes of a folded name, as two numbers that compare
+    // as the bytes do, and where the name stands in listed.
+    struct Sortable
+    {
+        quint64 high;
+        quint64 low;
+        quint32 at;
+    };
     const CaseTable &lower = lowerCase();
     const CaseTable &upper = upperCase();
     std::vector<Listed> listed;
-    // The first eight bytes of each folded name, then where it stands in listed:
-    // sorting these pairs sorts by the beginnings of the names, keeping file
-    // order among equal beginnings.
-    std::vector<std::pair<quint64, quint32>> order;
+    std::vector<Sortable> order;
     listed.reserve(size_t(m_handling.lines.size()));
     order.reserve(size_t(m_handling.lines.size()));
     for (int i = 0; i < m_handling.lines.size(); ++i) {
+        // The lines' bytes are far apart in memory and read here only briefly.
+        if (i + Ahead < m_handling.lines.size())
+            prefetch(m_handling.lines[i + Ahead].constData());
         const QByteArray &line = m_handling.lines[i];
         if (line.isEmpty())
             continue;
         const char first = line[0];
         if (first == ';' || first == '%' || first == '!' || first == '$')
             continue;
-        const auto blank = static_cast<const char *>(std::memchr(line.constData(), ' ', size_t(line.size())));
-        qsizetype nameSize = blank ? blank - line.constData() : line.size();
+        const qsizetype keySize = Identifier(line).size();
+        // The name runs to the first blank; past a tab, that is beyond the key.
+        qsizetype nameSize = keySize;
+        if (keySize < line.size() && line[keySize] != ' ') {
+            const auto blank = static_cast<const char *>(
+                std::memchr(line.constData() + keySize, ' ', size_t(line.size() - keySize)));
+            nameSize = blank ? blank - line.constData() : line.size();
+        }
         // A name loses one trailing character below the at sign (a digit or a
         // mark), then one whose upper-case form lies above Z.
         if (nameSize > 0 && upper[static_cast<unsigned char>(line[nameSize - 1])] < 64)
             --nameSize;
         if (nameSize > 0 && upper[static_cast<unsigned char>(line[nameSize - 1])] > 90)
             --nameSize;
-        const qsizetype keySize = Identifier(line).size();
         // Lines whose name comes out empty (a leading blank, a one-character
         // name) could not be told apart in the list; they are left out.
         if (nameSize == 0 || keySize == 0)
             continue;
-        quint64 prefix = 0;
-        for (qsizetype k = 0; k < 8; ++k)
-            prefix = (prefix << 8) | (k < nameSize ? lowered(lower, line[k]) : 0);
-        order.emplace_back(prefix, quint32(listed.size()));
+        Sortable sortable{0, 0, quint32(listed.size())};
+        for (qsizetype k = 0; k < 16; ++k) {
+            quint64 &part = k < 8 ? sortable.high : sortable.low;
+            part = (part << 8) | (k < nameSize ? lowered(lower, line[k]) : 0);
+        }
+        order.push_back(sortable);
         listed.push_back({i, int(nameSize), int(keySize)});
     }
 
-    // Case-insensitive byte order, file order kept among equal names. Names
-    // that share their first eight bytes are put in order by the rest.
-    std::sort(order.begin(), order.end());
-    auto name = [&](quint32 at) {
-        return QByteArrayView(m_handling.lines[listed[at].line]).first(listed[at].nameSize);
+    // Case-insensitive byte order, file order kept among equal names: a
+    // stable radix sort by the first sixteen bytes, then the names that share
+    // those are put in order by the rest.
+    // Only digits in which some names differ need a pass.
+    quint64 differs[2] = {0, 0};
+    if (!order.empty()) {
+        for (const Sortable &s : order) {
+            differs[0] |= s.low ^ order.front().low;
+            differs[1] |= s.high ^ order.front().high;
+        }
+    }
+    // Digits of eleven bits keep the counts in the processor's nearest cache.
+    constexpr int DigitBits = 11;
+    constexpr quint64 DigitMask = (quint64(1) << DigitBits) - 1;
+    constexpr int PassesPerWord = (64 + DigitBits - 1) / DigitBits;
+    std::vector<Sortable> scratch(order.size());
+    std::vector<quint32> counts(DigitMask + 2);
+    for (int pass = 0; pass < 2 * PassesPerWord; ++pass) {
+        const bool low = pass < PassesPerWord;
+        const int shift = DigitBits * (pass % PassesPerWord);
+        if (((differs[low ? 0 : 1] >> shift) & DigitMask) == 0)
+            continue;
+        auto digit = [low, shift](const Sortable &s) {
+            return size_t(((low ? s.low : s.high) >> shift) & DigitMask);
+        };
+        std::fill(counts.begin(), counts.end(), 0);
+        for (const Sortable &s : order)
+            ++counts[digit(s) + 1];
+        for (size_t d = 1; d < counts.size(); ++d)
+            counts[d] += counts[d - 1];
+        for (const Sortable &s : order)
+            scratch[counts[digit(s)]++] = s;
+        order.swap(scratch);
+    }
+    auto name = [&](const Sortable &s) {
+        return QByteArrayView(m_handling.lines[listed[s.at].line]).first(listed[s.at].nameSize);
     };
-    auto before = [&](const std::pair<quint64, quint32> &a, const std::pair<quint64, quint32> &b) {
-        const QByteArrayView x = name(a.second);
-        const QByteArrayView y = name(b.second);
+    auto before = [&](const Sortable &a, const Sortable &b) {
+        const QByteArrayView x = name(a);
+        const QByteArrayView y = name(b);
         const qsizetype common = std::min(x.size(), y.size());
-        for (qsizetype k = 8; k < common; ++k) {
+        for (qsizetype k = 16; k < common; ++k) {
             if (lowered(lower, x[k]) != lowered(lower, y[k]))
                 return lowered(lower, x[k]) < lowered(lower, y[k]);
         }
@@ -680,20 +853,39 @@ QList<VehicleEntry> GameData::ListVehicles() const
     };
     for (auto run = order.begin(); run != order.end();) {
         auto end = run + 1;
-        while (end != order.end() && end->first == run->first)
+        while (end != order.end() && end->high == run->high && end->low == run->low)
             ++end;
         if (end - run > 1)
             std::stable_sort(run, end, before);
         run = end;
     }
 
+    // Names and keys share their lines' buffers. Nearly all of them are the
+    // one buffer the file was read into, so the references to a buffer are
+    // counted here and added to it in one go, not one at a time.
     QList<VehicleEntry> entries;
     entries.reserve(qsizetype(listed.size()));
-    for (const auto &[prefix, at] : order) {
-        const QByteArray &line = m_handling.lines[listed[at].line];
-        entries.append({SharedSlice(line, 0, listed[at].nameSize),
-                        SharedSlice(line, 0, listed[at].keySize)});
+    QArrayData *pendingBuffer = nullptr;
+    int pendingReferences = 0;
+    auto settle = [&] {
+        if (pendingBuffer && pendingReferences > 0)
+            pendingBuffer->ref_.fetchAndAddRelaxed(pendingReferences);
+        pendingReferences = 0;
+    };
+    for (const Sortable &s : order) {
+        const Listed &entry = listed[s.at];
+        QByteArray::DataPointer &line =
+            const_cast<QByteArray &>(m_handling.lines[entry.line]).data_ptr();
+        if (line.d_ptr() != pendingBuffer || pendingReferences > (1 << 30)) {
+            settle();
+            pendingBuffer = line.d_ptr();
+        }
+        pendingReferences += 2;
+        entries.append(
+            {QByteArray(QByteArray::DataPointer(line.d_ptr(), line.data(), entry.nameSize)),
+             QByteArray(QByteArray::DataPointer(line.d_ptr(), line.data(), entry.keySize))});
     }
+    settle();
     return entries;
 }
 

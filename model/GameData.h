@@ -38,18 +38,18 @@ struct SaveResult
 {
     enum class Status {
         Saved,
-        InvalidValue,       // a shown line holds an empty value or one with a blank; nothing written
-        NotReadAtStart,     // the file could not be read when loaded; nothing written
-        ChangedOnDisk,      // another program changed these files; nothing written
-        Failed,             // the system refused; nothing written (or rolled back)
+        InvalidValue,   // a shown line holds an empty value or one with a blank; nothing written
+        NotReadAtStart, // the file could not be read when loaded; nothing written
+        ChangedOnDisk,  // another program changed these files; nothing written
+        Failed,         // the system refused; nothing written (or rolled back)
     };
 
     Status status = Status::Saved;
-    QString path;              // the file concerned (NotReadAtStart, Failed)
-    QString reason;            // the system's reason (Failed, NotReadAtStart)
-    QByteArray vehicle;        // the identifier of the line (InvalidValue)
-    int field = -1;            // the field index of the value (InvalidValue)
-    QStringList changedPaths;  // ChangedOnDisk
+    QString path;             // the file concerned (NotReadAtStart, Failed)
+    QString reason;           // the system's reason (Failed, NotReadAtStart)
+    QByteArray vehicle;       // the identifier of the line (InvalidValue)
+    int field = -1;           // the field index of the value (InvalidValue)
+    QStringList changedPaths; // ChangedOnDisk
 
     bool ok() const { return status == Status::Saved; }
 };
@@ -164,6 +164,8 @@ private:
     QByteArrayView ideKey(const IDESlot &slot) const;
     IDESlot *findIDESlot(QByteArrayView key);
     const IDESlot *findIDESlot(QByteArrayView key) const;
+    IDESlot *findIDESlot(QByteArrayView key, quint64 hash);
+    const IDESlot *findIDESlot(QByteArrayView key, quint64 hash) const;
     void indexIDELine(int index);
     void unindexIDELine(int index, const QByteArray &oldLine);
 

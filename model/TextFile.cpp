@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 FileRead ReadTextFile(const QString &path)
@@ -112,17 +113,29 @@ Lines SplitLines(const QByteArray &text)
     for (qsizetype at = findCrLf(data, 0, size); at >= 0; at = findCrLf(data, at + 2, size))
         ends.push_back(at);
     ends.push_back(size);
+    const qsizetype count = qsizetype(ends.size());
+    lines.reserve(count);
 
+    QByteArray::DataPointer &buffer = const_cast<QByteArray &>(text).data_ptr();
+    if (count > std::numeric_limits<int>::max() / 2) {
+        // More lines than a buffer can count references to: each gets a copy.
+        qsizetype start = 0;
+        for (qsizetype end : ends) {
+            lines.append(text.mid(start, end - start));
+            start = end + 2;
+        }
+        return lines;
+    }
     // The lines refer to the text's buffer instead of holding copies: a file
     // costs one allocation however many lines it has, and a line gets a buffer
-    // of its own only when it is changed.
-    lines.resize(qsizetype(ends.size()));
-    QByteArray *line = lines.data();
-    QByteArray owner = text;
-    QByteArray::DataPointer &buffer = owner.data_ptr();
+    // of its own only when it is changed. The buffer's count of references is
+    // raised once for all the lines rather than once a line.
+    if (buffer.d_ptr())
+        buffer.d_ptr()->ref_.fetchAndAddRelaxed(int(count));
     qsizetype start = 0;
     for (qsizetype end : ends) {
-        *line++ = slice(buffer, start, end - start);
+        lines.emplaceBack(
+            QByteArray::DataPointer(buffer.d_ptr(), buffer.data() + start, end - start));
         start = end + 2;
     }
     return lines;
@@ -168,8 +181,8 @@ QByteArray OneSpace(QByteArray &text)
     QByteArray result;
     result.reserve(length);
     result.append(at(0));
-    qsizetype next = 1;      // first source character not yet consumed
-    qsizetype position = 2;  // the scan's position: result holds position - 1 characters
+    qsizetype next = 1;     // first source character not yet consumed
+    qsizetype position = 2; // the scan's position: result holds position - 1 characters
     while (position <= length - 1 && next < length) {
         const char c = at(next++);
         if (c == ' ' && result.back() == ' ')
