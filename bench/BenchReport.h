@@ -1,0 +1,69 @@
+// Collects the benchmark's figures and prints them: one row per figure and
+// size with its ratio to its baseline and to the same figure at the smallest
+// size, the peak memory per byte of data, and whether each target is met.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTextStream>
+
+#include <optional>
+
+class BenchReport
+{
+public:
+    enum class Figure {
+        ReadAndSplit, // baseline of start-up
+        Copy,         // baseline of saving
+        SafeCopy,     // for reference: a copy that is flushed to disk and renamed into place
+        StartUp,
+        ChooseFirst,
+        ChooseMiddle,
+        ChooseLast,
+        ValueKeystroke,
+        WheelKeystroke,
+        FlagsOk,
+        Save,
+        ModelLoad,
+        ModelShowFirst,
+        ModelShowMiddle,
+        ModelShowLast,
+        ModelValueEdit,
+        ModelWheelEdit,
+        ModelSave,
+    };
+
+    void AddTime(Figure figure, int vehicles, double ms);
+    void AddMemory(int vehicles, qint64 dataBytes, qint64 peakBytes, qint64 emptyPeakBytes);
+    void AddNote(const QString &note);
+
+    void Print(QTextStream &out) const;
+
+private:
+    struct Time
+    {
+        Figure figure;
+        int vehicles;
+        double ms;
+    };
+    struct Memory
+    {
+        int vehicles;
+        qint64 dataBytes;
+        qint64 peakBytes;
+        qint64 emptyPeakBytes;
+        double perDataByte() const;
+    };
+
+    static QString name(Figure figure);
+    static std::optional<Figure> baselineOf(Figure figure);
+    std::optional<double> ms(Figure figure, int vehicles) const;
+    QList<int> sizes() const;
+    void printTimes(QTextStream &out) const;
+    void printMemory(QTextStream &out) const;
+    void printTargets(QTextStream &out) const;
+
+    QList<Time> times;
+    QList<Memory> memory;
+    QStringList notes;
+};

@@ -1,0 +1,192 @@
+// The benchmark: generates game folders of several sizes, measures start-up,
+// choosing vehicles, keystrokes, the flags editor and saving on the real
+// window, and the same operations on the model alone, beside the baselines
+// of reading and copying the files; then prints the table.
+//
+//   tarvik_bench [--sizes 1000,10000,100000] [--repetitions 9]
+//
+// It runs on Qt's offscreen platform unless QT_QPA_PLATFORM names another, so
+// no window appears and no display is needed.
+#include "Baselines.h"
+#include "BenchApplication.h"
+#include "BenchReport.h"
+#include "GameFolderGenerator.h"
+#include "ModelBench.h"
+#include "PeakMemory.h"
+#include "Stopwatch.h"
+#include "WindowBench.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+constexpr int MemoryRuns = 3;
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+// The child process of a memory measurement: one session on one folder.
+int peakMemoryChild(const QString &gameDir)
+{
+    QString error;
+    if (!WindowBench::Session(gameDir, &error)) {
+        err() << "session on " << gameDir << ": " << error << '\n';
+        return 1;
+    }
+    QTextStream(stdout) << PeakMemory::ReportLine(PeakMemory::OwnPeakBytes()) << '\n';
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Measures the editor on generated game folders."));
+    parser.addHelpOption();
+    const QCommandLineOption sizesOption(
+        QStringLiteral("sizes"), QStringLiteral("Vehicle counts, comma-separated."),
+        QStringLiteral("list"), QStringLiteral("1000,10000,100000"));
+    const QCommandLineOption repetitionsOption(
+        QStringLiteral("repetitions"),
+        QStringLiteral("Runs of each slow figure; quick ones run three times as often."),
+        QStringLiteral("count"), QStringLiteral("9"));
+    const QCommandLineOption childOption(
+        QStringLiteral("peak-memory"),
+        QStringLiteral("Internal: run one session on the folder and print the peak memory."),
+        QStringLiteral("folder"));
+    parser.addOptions({sizesOption, repetitionsOption, childOption});
+    parser.process(app);
+
+    if (parser.isSet(childOption))
+        return peakMemoryChild(parser.value(childOption));
+
+    QList<int> sizes;
+    for (const QString &text : parser.value(sizesOption).split(QLatin1Char(','))) {
+        bool ok = false;
+        const int size = text.trimmed().toInt(&ok);
+        if (!ok || size < 2) {
+            err() << "bad size: " << text << '\n';
+            return 2;
+        }
+        sizes.append(size);
+    }
+    const int repetitions = std::max(1, parser.value(repetitionsOption).toInt());
+
+    QTemporaryDir temp;
+    if (!temp.isValid()) {
+        err() << "cannot create a temporary folder\n";
+        return 1;
+    }
+    const QString emptyDir = temp.filePath(QStringLiteral("empty"));
+    QDir().mkpath(emptyDir);
+
+    BenchReport report;
+    QString error;
+    const qint64 emptyPeak =
+        PeakMemory::InChild({QStringLiteral("--peak-memory"), emptyDir}, MemoryRuns, &error);
+    if (emptyPeak < 0) {
+        err() << "empty session: " << error << '\n';
+        return 1;
+    }
+
+    for (int size : sizes) {
+        err() << "generating " << size << " vehicles\n";
+        err().flush();
+        const QString gameDir = temp.filePath(QStringLiteral("game-%1").arg(size));
+        const GameFolderGenerator::Written written = GameFolderGenerator::Write(gameDir, size);
+        if (!written.ok) {
+            err() << written.error << '\n';
+            return 1;
+        }
+
+        err() << "measuring " << size << " vehicles\n";
+        err().flush();
+        // Writing leaves the system flushing dirty pages for a while, which
+        // would slow whatever is timed next: the reading figures come first,
+        // and every group of writes starts and ends with the disk settled.
+        Baselines::SettleDisk();
+        const Baselines baselines(gameDir);
+        // What a run builds is freed before the next run, outside the timing.
+        Baselines::Split split;
+        qsizetype lines = 0;
+        report.AddTime(BenchReport::Figure::ReadAndSplit, size,
+                       Stopwatch::MedianMs(
+                           repetitions * 3 + 1,
+                           [&] {
+                               split = baselines.ReadAndSplit();
+                               lines = split.handling.size() + split.ide.size();
+                           },
+                           [&] { split = Baselines::Split(); }));
+        split = Baselines::Split();
+        if (lines == 0) {
+            err() << "the baseline could not read the files\n";
+            return 1;
+        }
+
+        const WindowBench::Figures window = WindowBench::Run(gameDir, repetitions);
+        if (!window.ok) {
+            err() << "window: " << window.error << '\n';
+            return 1;
+        }
+        report.AddTime(BenchReport::Figure::StartUp, size, window.startUp);
+        report.AddTime(BenchReport::Figure::ChooseFirst, size, window.chooseFirst);
+        report.AddTime(BenchReport::Figure::ChooseMiddle, size, window.chooseMiddle);
+        report.AddTime(BenchReport::Figure::ChooseLast, size, window.chooseLast);
+        report.AddTime(BenchReport::Figure::ValueKeystroke, size, window.valueKeystroke);
+        report.AddTime(BenchReport::Figure::WheelKeystroke, size, window.wheelKeystroke);
+        report.AddTime(BenchReport::Figure::FlagsOk, size, window.flagsOk);
+        report.AddTime(BenchReport::Figure::Save, size, window.save);
+
+        const ModelBench::Figures model = ModelBench::Run(gameDir, repetitions);
+        if (!model.ok) {
+            err() << "model: " << model.error << '\n';
+            return 1;
+        }
+        report.AddTime(BenchReport::Figure::ModelLoad, size, model.load);
+        report.AddTime(BenchReport::Figure::ModelShowFirst, size, model.showFirst);
+        report.AddTime(BenchReport::Figure::ModelShowMiddle, size, model.showMiddle);
+        report.AddTime(BenchReport::Figure::ModelShowLast, size, model.showLast);
+        report.AddTime(BenchReport::Figure::ModelValueEdit, size, model.valueEdit);
+        report.AddTime(BenchReport::Figure::ModelWheelEdit, size, model.wheelEdit);
+        report.AddTime(BenchReport::Figure::ModelSave, size, model.save);
+
+        bool copied = true;
+        Baselines::SettleDisk();
+        report.AddTime(BenchReport::Figure::Copy, size, Stopwatch::MedianMs(repetitions, [&] {
+                           copied = baselines.Copy() && copied;
+                       }));
+        Baselines::SettleDisk();
+        report.AddTime(BenchReport::Figure::SafeCopy, size, Stopwatch::MedianMs(repetitions, [&] {
+                           copied = baselines.SafeCopy() && copied;
+                       }));
+        baselines.RemoveCopies();
+        Baselines::SettleDisk();
+        if (!copied) {
+            err() << "the baselines could not copy the files\n";
+            return 1;
+        }
+
+        const qint64 peak =
+            PeakMemory::InChild({QStringLiteral("--peak-memory"), gameDir}, MemoryRuns, &error);
+        if (peak < 0) {
+            err() << "memory at " << size << ": " << error << '\n';
+            return 1;
+        }
+        report.AddMemory(size, written.handlingBytes + written.ideBytes, peak, emptyPeak);
+    }
+
+    QTextStream out(stdout);
+    report.Print(out);
+    return 0;
+}
