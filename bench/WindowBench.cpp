@@ -128,7 +128,8 @@ struct Controls
 
 } // namespace
 
-WindowBench::Figures WindowBench::Run(const QString &gameDir, int repetitions)
+WindowBench::Figures WindowBench::Run(const QString &gameDir, int repetitions,
+                                      const Interleaved &interleaved)
 {
     Figures figures;
     BenchPlatform platform(gameDir);
@@ -139,6 +140,8 @@ WindowBench::Figures WindowBench::Run(const QString &gameDir, int repetitions)
     for (int i = 0; i < repetitions; ++i) {
         window.reset();
         window = std::make_unique<frmTarvik>(platform);
+        if (interleaved.beforeStartUp)
+            interleaved.beforeStartUp();
         const double ms = startWindow(*window, platform);
         if (ms < 0) {
             figures.error = QStringLiteral("the window did not start up");
@@ -200,10 +203,14 @@ WindowBench::Figures WindowBench::Run(const QString &gameDir, int repetitions)
         return figures;
     }
 
-    Baselines::SettleDisk();
     const int messagesBefore = platform.messages;
     figures.save = Stopwatch::MedianMs(
-        repetitions, [&] { QTest::mouseClick(controls.cmdSave, Qt::LeftButton); });
+        repetitions, [&] { QTest::mouseClick(controls.cmdSave, Qt::LeftButton); },
+        [&] {
+            if (interleaved.beforeSave)
+                interleaved.beforeSave();
+            Baselines::SettleDisk();
+        });
     if (platform.messages != messagesBefore + repetitions || platform.lastMessage != SavedMessage) {
         figures.error = QStringLiteral("saving did not report success: ") + platform.lastMessage;
         return figures;

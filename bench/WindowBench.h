@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class WindowBench
 {
 public:
@@ -23,7 +25,16 @@ public:
         double save = 0;
     };
 
-    static Figures Run(const QString &gameDir, int repetitions);
+    // Run before each start-up and before each save (untimed here), so that
+    // baselines timed there see the machine as the figures they are compared
+    // with do, even when other programs come and go.
+    struct Interleaved
+    {
+        std::function<void()> beforeStartUp;
+        std::function<void()> beforeSave;
+    };
+
+    static Figures Run(const QString &gameDir, int repetitions, const Interleaved &interleaved);
 
     // One session on the folder as a user would have it, for the memory
     // measurement: start-up, a choice, keystrokes, the flags editor and a

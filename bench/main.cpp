@@ -112,33 +112,45 @@ int main(int argc, char *argv[])
 
         err() << "measuring " << size << " vehicles\n";
         err().flush();
-        // Writing leaves the system flushing dirty pages for a while, which
-        // would slow whatever is timed next: the reading figures come first,
-        // and every group of writes starts and ends with the disk settled.
+        // Each baseline run goes right before the run of the figure it is
+        // compared with, so that both meet the same machine. Writing leaves the
+        // system flushing for a while, which would slow whatever is timed
+        // next, so every write starts with the disk settled.
         Baselines::SettleDisk();
         const Baselines baselines(gameDir);
-        // What a run builds is freed before the next run, outside the timing.
-        Baselines::Split split;
-        qsizetype lines = 0;
-        report.AddTime(BenchReport::Figure::ReadAndSplit, size,
-                       Stopwatch::MedianMs(
-                           repetitions * 3 + 1,
-                           [&] {
-                               split = baselines.ReadAndSplit();
-                               lines = split.handling.size() + split.ide.size();
-                           },
-                           [&] { split = Baselines::Split(); }));
-        split = Baselines::Split();
-        if (lines == 0) {
-            err() << "the baseline could not read the files\n";
-            return 1;
-        }
+        QList<double> splitTimes;
+        QList<double> copyTimes;
+        QList<double> safeCopyTimes;
+        bool baselinesOk = true;
+        WindowBench::Interleaved interleaved;
+        interleaved.beforeStartUp = [&] {
+            // What a run builds is freed outside the timing.
+            Baselines::Split split;
+            splitTimes.append(Stopwatch::MedianMs(1, [&] { split = baselines.ReadAndSplit(); }));
+            baselinesOk = baselinesOk && !split.handling.isEmpty() && !split.ide.isEmpty();
+        };
+        interleaved.beforeSave = [&] {
+            Baselines::SettleDisk();
+            copyTimes.append(
+                Stopwatch::MedianMs(1, [&] { baselinesOk = baselines.Copy() && baselinesOk; }));
+            Baselines::SettleDisk();
+            safeCopyTimes.append(
+                Stopwatch::MedianMs(1, [&] { baselinesOk = baselines.SafeCopy() && baselinesOk; }));
+        };
 
-        const WindowBench::Figures window = WindowBench::Run(gameDir, repetitions);
+        const WindowBench::Figures window = WindowBench::Run(gameDir, repetitions, interleaved);
+        baselines.RemoveCopies();
         if (!window.ok) {
             err() << "window: " << window.error << '\n';
             return 1;
         }
+        if (!baselinesOk) {
+            err() << "the baselines could not read or copy the files\n";
+            return 1;
+        }
+        report.AddTime(BenchReport::Figure::ReadAndSplit, size, Stopwatch::Median(splitTimes));
+        report.AddTime(BenchReport::Figure::Copy, size, Stopwatch::Median(copyTimes));
+        report.AddTime(BenchReport::Figure::SafeCopy, size, Stopwatch::Median(safeCopyTimes));
         report.AddTime(BenchReport::Figure::StartUp, size, window.startUp);
         report.AddTime(BenchReport::Figure::ChooseFirst, size, window.chooseFirst);
         report.AddTime(BenchReport::Figure::ChooseMiddle, size, window.chooseMiddle);
@@ -160,22 +172,6 @@ int main(int argc, char *argv[])
         report.AddTime(BenchReport::Figure::ModelValueEdit, size, model.valueEdit);
         report.AddTime(BenchReport::Figure::ModelWheelEdit, size, model.wheelEdit);
         report.AddTime(BenchReport::Figure::ModelSave, size, model.save);
-
-        bool copied = true;
-        Baselines::SettleDisk();
-        report.AddTime(BenchReport::Figure::Copy, size, Stopwatch::MedianMs(repetitions, [&] {
-                           copied = baselines.Copy() && copied;
-                       }));
-        Baselines::SettleDisk();
-        report.AddTime(BenchReport::Figure::SafeCopy, size, Stopwatch::MedianMs(repetitions, [&] {
-                           copied = baselines.SafeCopy() && copied;
-                       }));
-        baselines.RemoveCopies();
-        Baselines::SettleDisk();
-        if (!copied) {
-            err() << "the baselines could not copy the files\n";
-            return 1;
-        }
 
         const qint64 peak =
             PeakMemory::InChild({QStringLiteral("--peak-memory"), gameDir}, MemoryRuns, &error);

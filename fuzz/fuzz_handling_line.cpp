@@ -6,7 +6,8 @@
 #include "Cp1252.h"
 #include "FuzzFields.h"
 #include "GameData.h"
-#include "ReferenceScans.h"
+#include "LineScan.h"
+#include "OneSpaceScan.h"
 #include "Require.h"
 #include "TextFile.h"
 

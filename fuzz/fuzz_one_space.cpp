@@ -5,7 +5,7 @@
 // position) takes many minutes. At 64 KB both finish within a second, and no
 // time limit could tell them apart.
 
-#include "ReferenceScans.h"
+#include "OneSpaceScan.h"
 #include "Require.h"
 #include "TextFile.h"
 

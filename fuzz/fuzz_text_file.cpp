@@ -4,7 +4,7 @@
 
 #include "Cp1252.h"
 #include "GameData.h"
-#include "ReferenceScans.h"
+#include "LineScan.h"
 #include "Require.h"
 #include "TextFile.h"
 
