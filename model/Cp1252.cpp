@@ -104,4 +104,14 @@ unsigned char toLower(unsigned char byte)
     return caseTables().lower[byte];
 }
 
+const CaseTable &upperTable()
+{
+    return caseTables().upper;
+}
+
+const CaseTable &lowerTable()
+{
+    return caseTables().lower;
+}
+
 } // namespace Cp1252

@@ -26,31 +26,7 @@ bool isFieldSeparator(char c)
     return c == ',' || isBlank(c);
 }
 
-// The code page's case forms, copied once into tables here: loading folds
-// every byte of every identifier.
-using CaseTable = std::array<unsigned char, 256>;
-
-const CaseTable &lowerCase()
-{
-    static const CaseTable table = [] {
-        CaseTable lower;
-        for (int b = 0; b < 256; ++b)
-            lower[size_t(b)] = Cp1252::toLower(static_cast<unsigned char>(b));
-        return lower;
-    }();
-    return table;
-}
-
-const CaseTable &upperCase()
-{
-    static const CaseTable table = [] {
-        CaseTable upper;
-        for (int b = 0; b < 256; ++b)
-            upper[size_t(b)] = Cp1252::toUpper(static_cast<unsigned char>(b));
-        return upper;
-    }();
-    return table;
-}
+using Cp1252::CaseTable;
 
 unsigned char lowered(const CaseTable &lower, char c)
 {
@@ -61,7 +37,7 @@ bool equalFolded(QByteArrayView a, QByteArrayView b)
 {
     if (a.size() != b.size())
         return false;
-    const CaseTable &lower = lowerCase();
+    const CaseTable &lower = Cp1252::lowerTable();
     for (qsizetype i = 0; i < a.size(); ++i) {
         if (lowered(lower, a[i]) != lowered(lower, b[i]))
             return false;
@@ -83,7 +59,7 @@ quint64 hashExact(QByteArrayView text)
 
 quint64 hashFolded(QByteArrayView text)
 {
-    const CaseTable &lower = lowerCase();
+    const CaseTable &lower = Cp1252::lowerTable();
     quint64 hash = HashBasis;
     for (char c : text)
         hash = (hash ^ lowered(lower, c)) * HashPrime;
@@ -228,32 +204,48 @@ bool isIndexableKey(QByteArrayView key)
     return std::none_of(key.begin(), key.end(), isFieldSeparator);
 }
 
-// A handling line cut at its blanks: the values after the identifier, with
-// the empty pieces that trailing blanks leave dropped unless they are kept.
-struct LineValues
+// The values of a handling line after its identifier, cut at every blank,
+// with the empty pieces that trailing blanks leave dropped unless they are
+// kept.
+QList<QByteArrayView> splitValues(QByteArrayView line, bool keepTrailingEmpty = false)
 {
     QList<QByteArrayView> values;
-};
-
-LineValues splitValues(QByteArrayView line, bool keepTrailingEmpty = false)
-{
-    LineValues result;
     const qsizetype firstBlank = line.indexOf(' ');
     if (firstBlank < 0)
-        return result;
+        return values;
     qsizetype start = firstBlank + 1;
     for (;;) {
         const qsizetype blank = line.indexOf(' ', start);
         if (blank < 0) {
-            result.values.append(line.sliced(start));
+            values.append(line.sliced(start));
             break;
         }
-        result.values.append(line.sliced(start, blank - start));
+        values.append(line.sliced(start, blank - start));
         start = blank + 1;
     }
-    while (!keepTrailingEmpty && !result.values.isEmpty() && result.values.last().isEmpty())
-        result.values.removeLast();
-    return result;
+    while (!keepTrailingEmpty && !values.isEmpty() && values.last().isEmpty())
+        values.removeLast();
+    return values;
+}
+
+// How many of a line's values have a field, and what stands after the last
+// value that has one (kept as it is through every rebuild).
+struct LineShape
+{
+    int columns = 0;
+    QByteArray extra;
+};
+
+LineShape shapeOf(const QList<QByteArrayView> &values)
+{
+    LineShape shape;
+    shape.columns = int(std::min<qsizetype>(values.size(), VehicleFields::ValueCount));
+    for (qsizetype k = VehicleFields::ValueCount; k < values.size(); ++k) {
+        if (k > VehicleFields::ValueCount)
+            shape.extra.append(' ');
+        shape.extra.append(values[k]);
+    }
+    return shape;
 }
 
 QString locate(const QString &gameDir, const QStringList &components)
@@ -527,7 +519,7 @@ void GameData::rebuildIndexes()
     m_wordFilter = WordFilter();
     const size_t lineMask = m_lineIndex.size() - 1;
     const size_t ideMask = m_ideIndex.size() - 1;
-    const CaseTable &lower = lowerCase();
+    const CaseTable &lower = Cp1252::lowerTable();
 
     struct Identified
     {
@@ -761,8 +753,8 @@ QList<VehicleEntry> GameData::ListVehicles() const
         quint64 low;
         quint32 at;
     };
-    const CaseTable &lower = lowerCase();
-    const CaseTable &upper = upperCase();
+    const CaseTable &lower = Cp1252::lowerTable();
+    const CaseTable &upper = Cp1252::upperTable();
     std::vector<Listed> listed;
     std::vector<Sortable> order;
     listed.reserve(size_t(m_handling.lines.size()));
@@ -907,19 +899,13 @@ void GameData::LoadVehic(std::optional<int> lineIndex, VehicleFields &fields)
         OneSpace(m_handling.lines[index]);
     // A copy: the rebuilds that run while the fields are set replace the line.
     const QByteArray line = m_handling.lines[index];
-    const LineValues parsed = splitValues(line, rebuiltWithEmptyValue);
-    const qsizetype count = parsed.values.size();
-
+    const QList<QByteArrayView> values = splitValues(line, rebuiltWithEmptyValue);
+    LineShape shape = shapeOf(values);
     m_shown.index = index;
-    m_shown.columns = int(std::min<qsizetype>(count, VehicleFields::ValueCount));
-    m_shown.extra.clear();
-    for (qsizetype k = VehicleFields::ValueCount; k < count; ++k) {
-        if (k > VehicleFields::ValueCount)
-            m_shown.extra.append(' ');
-        m_shown.extra.append(parsed.values[k]);
-    }
+    m_shown.columns = shape.columns;
+    m_shown.extra = std::move(shape.extra);
     for (int k = 0; k < VehicleFields::ValueCount; ++k)
-        fields.setValueText(k, k < m_shown.columns ? Cp1252::decode(parsed.values[k]) : QString());
+        fields.setValueText(k, k < m_shown.columns ? Cp1252::decode(values[k]) : QString());
 }
 
 void GameData::UpdateVehic(QByteArrayView key, const VehicleFields &fields)
@@ -930,22 +916,12 @@ void GameData::UpdateVehic(QByteArrayView key, const VehicleFields &fields)
     const int index = *found;
     QByteArray &line = m_handling.lines[index];
 
-    int columns = 0;
-    QByteArray extra;
-    if (index == m_shown.index) {
-        columns = m_shown.columns;
-        extra = m_shown.extra;
-    } else {
-        // Not the line on show (nothing in the editor does this): keep what
-        // the line has after its 32nd value.
-        const LineValues parsed = splitValues(line);
-        columns = int(std::min<qsizetype>(parsed.values.size(), VehicleFields::ValueCount));
-        for (qsizetype k = VehicleFields::ValueCount; k < parsed.values.size(); ++k) {
-            if (!extra.isEmpty())
-                extra.append(' ');
-            extra.append(parsed.values[k]);
-        }
-    }
+    // Not the line on show (nothing in the editor does this): the line's own
+    // shape is kept.
+    const LineShape shape = index == m_shown.index ? LineShape{m_shown.columns, m_shown.extra}
+                                                   : shapeOf(splitValues(line));
+    int columns = shape.columns;
+    const QByteArray &extra = shape.extra;
 
     QString texts[VehicleFields::ValueCount];
     for (int i = 0; i < VehicleFields::ValueCount; ++i) {
