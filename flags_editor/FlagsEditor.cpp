@@ -1,5 +1,7 @@
 #include "FlagsEditor.h"
 
+#include "ProgramLook.h"
+
 #include "sillyButton.h"
 
 #include <QCheckBox>
@@ -9,21 +11,6 @@
 namespace {
 
 const QColor Background(15, 19, 146);
-
-// The window is laid out in twips; 15 make a pixel at 96 dots per inch.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
-
-QFont windowFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPointSize(9);
-    font.setBold(true);
-    return font;
-}
 
 } // namespace
 
@@ -52,8 +39,8 @@ FlagsEditor::FlagsEditor(QLineEdit *flagField, QWidget *owner)
     setObjectName(QStringLiteral("chkFlag"));
     setWindowTitle(QStringLiteral("Flags Editor"));
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(px(5310), px(6360));
-    setFont(windowFont());
+    setFixedSize(ProgramLook::pixels(5310), ProgramLook::pixels(6360));
+    setFont(ProgramLook::boldArial(9));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Background);
     palette.setColor(QPalette::WindowText, Qt::white);
@@ -65,21 +52,25 @@ FlagsEditor::FlagsEditor(QLineEdit *flagField, QWidget *owner)
         this);
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     lblDisclaimer->setWordWrap(true);
-    lblDisclaimer->setGeometry(px(120), px(60), px(5160), px(525));
+    lblDisclaimer->setGeometry(ProgramLook::pixels(120), ProgramLook::pixels(60),
+                               ProgramLook::pixels(5160), ProgramLook::pixels(525));
 
     // Made in index order, which is also their tab order.
     for (int n = 0; n < FlagWord::FlagCount; ++n) {
         const FlagWord::Flag &flag = FlagWord::Flags[n];
         auto *box = new QCheckBox(QString::fromLatin1(flag.caption), this);
         box->setObjectName(QStringLiteral("chkFlag_%1").arg(n));
-        const int left = flag.column == FlagWord::Column::Left ? px(120) : px(2640);
-        box->setGeometry(left, px(600 + 360 * flag.row), box->sizeHint().width(), px(255));
+        const int left = flag.column == FlagWord::Column::Left ? ProgramLook::pixels(120)
+                                                               : ProgramLook::pixels(2640);
+        box->setGeometry(left, ProgramLook::pixels(600 + 360 * flag.row), box->sizeHint().width(),
+                         ProgramLook::pixels(255));
         chkFlag[n] = box;
     }
 
     cmdOK = new sillyButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(px(1515), px(5640), px(2295), px(615));
+    cmdOK->setGeometry(ProgramLook::pixels(1515), ProgramLook::pixels(5640),
+                       ProgramLook::pixels(2295), ProgramLook::pixels(615));
     connect(cmdOK, &sillyButton::Click, this, &FlagsEditor::cmdOKClick);
 
     // Decoded afresh at every opening: the window lives only while it is open.

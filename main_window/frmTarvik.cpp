@@ -6,6 +6,7 @@
 #include "FlagsEditor.h"
 #include "HandlingColumns.h"
 #include "Platform.h"
+#include "ProgramLook.h"
 #include "VehicleListModel.h"
 #include "sillyButton.h"
 
@@ -27,6 +28,11 @@
 #include <cmath>
 #include <limits>
 
+using ProgramLook::boldArial;
+using ProgramLook::pixels;
+using ProgramLook::twipRect;
+using ProgramLook::TwipsPerPixel;
+
 namespace {
 
 const QString ProgramTitle = QStringLiteral("Tarvik");
@@ -34,8 +40,6 @@ const QString DirectoryTitle = QStringLiteral("Please select your Quen:Lumo dire
 
 const QColor Background(0, 0, 64);
 const QColor Panel(15, 19, 146);
-
-constexpr double TwipsPerPixel = 15.0;
 
 // The wheels of the suspension sample stand at this Top (twips) for a limit
 // of 0 and move by the limit times a scale: 350 when "Upper" or "Lower" is
@@ -46,26 +50,6 @@ constexpr double EditScale = 250;
 constexpr int UpperLimitField = 25;
 constexpr int LowerLimitField = 26;
 constexpr int FlagsField = 29;
-
-int pixels(int twips)
-{
-    return qRound(twips / TwipsPerPixel);
-}
-
-QRect twipRect(int left, int top, int width, int height)
-{
-    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
-}
-
-QFont boldArial(qreal points)
-{
-    QFont font;
-    // Liberation Sans has Arial's metrics, so captions fit where Arial is missing.
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
 
 QLabel *addPicture(QWidget *parent, const char *name, const QString &path, const QRect &rect)
 {

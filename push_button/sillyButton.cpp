@@ -1,5 +1,7 @@
 #include "sillyButton.h"
 
+#include "ProgramLook.h"
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,20 +78,11 @@ QPixmap picture(bool pressed, qreal ratio)
     return pixmap;
 }
 
-QFont captionFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setPointSize(9);
-    font.setBold(true);
-    return font;
-}
-
 QLabel *makeCaptionLabel(const QString &name, const QColor &colour, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
-    label->setFont(captionFont());
+    label->setFont(ProgramLook::boldArial(9));
     label->setAlignment(Qt::AlignCenter);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
