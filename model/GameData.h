@@ -1,70 +1,35 @@
-// The game's two data files as the editor holds them: the game directory, the
-// handling lines and the definition lines, the lookups that find a vehicle's
-// line in each, the operations that show a line in the fields and rebuild it
-// from them, and saving.
+// The game's two data files as the editor holds them, and every operation on
+// its vehicles: the vehicle list, showing a vehicle, reading and changing any
+// value of any vehicle, the state of a vehicle's lines for undoing a change,
+// the texts as last read or saved, and saving.
 //
-// Every lookup uses an index built when the files are loaded and kept up to
-// date by the operations that change lines, so the cost of showing or editing
-// a vehicle does not grow with the files. The index always answers exactly
-// what a scan from the first line would.
+// The work is done by the files beside this one: HandlingLine and
+// DefinitionLine (the lines), LineLookup (finding them), VehicleList (the
+// list) and GameFiles (the disk). This class owns the state they work on.
 #pragma once
 
-#include "TextFile.h"
+#include "DefinitionLine.h"
+#include "FileWriter.h"
+#include "GameFiles.h"
+#include "HandlingLine.h"
+#include "LineLookup.h"
+#include "VehicleColumns.h"
+#include "VehicleList.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <vector>
 
-class VehicleFields;
-
-// One entry of the vehicle list.
-struct VehicleEntry
-{
-    QByteArray name; // the text the list shows
-    QByteArray key;  // the full identifier of the entry's own line
-};
-
-struct SaveOptions
-{
-    // Write over a file that another program changed since it was read.
-    bool overwriteChangedFiles = false;
-};
-
-struct SaveResult
-{
-    enum class Status {
-        Saved,
-        InvalidValue,   // a shown line holds an empty value or one with a blank; nothing written
-        NotReadAtStart, // the file could not be read when loaded; nothing written
-        ChangedOnDisk,  // another program changed these files; nothing written
-        Failed,         // the system refused; nothing written (or rolled back)
-    };
-
-    Status status = Status::Saved;
-    QString path;             // the file concerned (NotReadAtStart, Failed)
-    QString reason;           // the system's reason (Failed, NotReadAtStart)
-    QByteArray vehicle;       // the identifier of the line (InvalidValue)
-    int field = -1;           // the field index of the value (InvalidValue)
-    QStringList changedPaths; // ChangedOnDisk
-
-    bool ok() const { return status == Status::Saved; }
-};
-
 class GameData
 {
 public:
-    GameData();
-
-    // Reads both files below gameDir, replacing both line arrays. A file that
-    // cannot be read gives no lines and is never written back.
+    // Reads both files below gameDir, replacing everything held.
     void Load(const QString &gameDir);
-
-    // Replaces both line arrays without touching any file (nothing loaded from
-    // disk can then be saved).
+    // Replaces both line arrays without touching any file (nothing can then
+    // be saved).
     void SetLines(Lines handling, Lines ide);
 
     const QString &GameDir() const { return m_gameDir; }
@@ -74,58 +39,93 @@ public:
     QString IDEPath() const { return m_ide.path; }
     bool HandlingReadOk() const { return m_handling.readOk; }
     bool IDEReadOk() const { return m_ide.readOk; }
+    QString HandlingReadError() const { return m_handling.readError; }
+    QString IDEReadError() const { return m_ide.readError; }
 
-    // The vehicle list: one entry per vehicle line, named by the list's naming
-    // rule, sorted case-insensitively with file order kept among equal names.
-    QList<VehicleEntry> ListVehicles() const;
+    // The vehicle list as made at load.
+    const QList<VehicleEntry> &Vehicles() const { return m_vehicles; }
+    int VehicleCount() const { return int(m_vehicles.size()); }
+    // The list made again from the lines as they are now.
+    QList<VehicleEntry> ListVehicles() const { return ::ListVehicles(m_handling.lines); }
 
-    // The identifier of a handling line: its first field, ended by the first
-    // blank or tab.
-    static QByteArrayView Identifier(QByteArrayView line);
+    static QByteArrayView Identifier(QByteArrayView line) { return HandlingLine::Identifier(line); }
+    std::optional<int> FindLine(QByteArrayView key) const { return m_lookup.FindLine(key); }
+    std::optional<int> FindIDELine(QByteArrayView key) const
+    {
+        return m_lookup.FindIDELine(m_ide.lines, key);
+    }
 
-    // The first handling line whose identifier equals key, ignoring case.
-    std::optional<int> FindLine(QByteArrayView key) const;
-    // The first definition line holding key as a whole comma-separated field:
-    // at the start of the line or after a comma, blank or tab, and followed by
-    // optional blanks and a comma other than the line's last (the field before
-    // the last comma is the wheel model id, not a name). Case matters.
-    std::optional<int> FindIDELine(QByteArrayView key) const;
+    // Showing a line: normalises its blanks in place and gives its values;
+    // the line's shape is kept for the edits that follow. A line that the
+    // editor rebuilt with an emptied value is not normalised again, since
+    // that would move every later value up a column. No line, no values.
+    HandlingLine::Values LoadVehic(std::optional<int> lineIndex);
+    // Replaces one value of a handling line and rebuilds the line; its
+    // identifier and what stood after its 32nd value are kept.
+    void UpdateVehic(int lineIndex, int field, QByteArrayView value);
 
-    // Normalises the handling line and shows its values in the fields; fields
-    // after the line's last value are cleared. With no line, every field is
-    // cleared and no line changes.
-    void LoadVehic(std::optional<int> lineIndex, VehicleFields &fields);
-    // Rebuilds the line of the vehicle whose identifier is key from the fields.
-    // Changes nothing when no line has that identifier.
-    void UpdateVehic(QByteArrayView key, const VehicleFields &fields);
+    // Normalises a definition line and gives its wheel fields; nothing when
+    // there is no line or it has no comma.
+    std::optional<DefinitionLine::Wheels> LoadIDE(std::optional<int> ideIndex);
+    // Rewrites the wheel fields of a definition line.
+    void UpdateIDE(int ideIndex, QByteArrayView model, QByteArrayView scale);
 
-    // Normalises the definition line and shows its wheel model id and wheel
-    // scale; clears both when there is no usable line.
-    void LoadIDE(std::optional<int> lineIndex, VehicleFields &fields);
-    // Rewrites the line's wheel model id and wheel scale from the fields.
-    void UpdateIDE(std::optional<int> lineIndex, const VehicleFields &fields);
+    // --- Any vehicle, by its row in the vehicle list ---
 
-    SaveResult Save(const SaveOptions &options = {});
+    // Shows the vehicle: its handling line and its definition line are
+    // normalised as LoadVehic and LoadIDE do. Changing a vehicle's value
+    // shows it first, so that every change is made as the window makes it.
+    void ShowVehicle(int row);
+    int ShownRow() const { return m_shownRow; }
+
+    // Whether the vehicle has a place for the column: a handling line for a
+    // value, a definition line with a comma for a wheel field.
+    bool HasColumn(int row, int column) const;
+    // The column's text as showing the vehicle would give it, without
+    // changing any line.
+    QByteArray Value(int row, int column) const;
+    // The same, in the files as last read or saved.
+    QByteArray SavedValue(int row, int column) const;
+    bool IsChanged(int row, int column) const
+    {
+        return Value(row, column) != SavedValue(row, column);
+    }
+    bool IsVehicleChanged(int row) const;
+    // The rows whose entries find the same handling line as row's (row
+    // included): a change of one is a change of all.
+    QList<int> RowsSharingLine(int row) const;
+    // Sets the column's text; false, changing nothing, when the vehicle has
+    // no place for it.
+    bool SetValue(int row, int column, QByteArrayView value);
+
+    // Everything of a vehicle's lines that a change can alter, to put it
+    // back as it was.
+    struct VehicleState
+    {
+        int line = -1;
+        QByteArray handling;
+        int invalidField = -1;
+        int ideLine = -1;
+        QByteArray ide;
+        bool operator==(const VehicleState &other) const;
+        bool operator!=(const VehicleState &other) const { return !(*this == other); }
+    };
+    VehicleState StateOf(int row) const;
+    void Restore(const VehicleState &state);
+    // The vehicle's lines as last read or saved.
+    VehicleState SavedStateOf(int row) const;
+
+    SaveResult Save(const SaveOptions &options = {}, FileWriter &writer = FileWriter::system());
 
 private:
-    struct DataFile
-    {
-        QString path;
-        Lines lines;
-        bool readOk = false;
-        QString readError;
-        // What was last read from or written to disk, to tell whether another
-        // program has changed the file since. The hash of what was read is
-        // taken when a save first needs it: until then the bytes are kept in
-        // unhashed, the buffer that the unchanged lines share anyway.
-        qint64 diskSize = -1;
-        quint64 diskHash = 0;
-        bool hashPending = false;
-        QByteArray unhashed;
-    };
+    void reset();
+    std::optional<int> lineOf(int row) const;
+    std::optional<int> ideLineOf(int row) const;
+    HandlingLine::Values valuesOf(const QByteArray &line, bool rebuiltWithEmptyValue) const;
+    void setIDELine(int index, QByteArray line);
 
-    // The handling line on show, as LoadVehic found it: how many value columns
-    // it had and what stood after the 32nd.
+    // The handling line on show, as LoadVehic found it: how many value
+    // columns it had and what stood after the 32nd.
     struct ShownLine
     {
         int index = -1;
@@ -133,51 +133,18 @@ private:
         QByteArray extra;
     };
 
-    // The lookup indexes are open-addressing tables that hold line numbers
-    // and a part of each key's hash. The handling lines' keys are read from
-    // the lines themselves, since no edit ever changes a line's identifier;
-    // the definition index keeps its keys side by side in m_ideKeys, where
-    // the many lookups of a load find them close together.
-    struct LineSlot
-    {
-        quint32 tag = 0;
-        int line = -1; // first handling line with this identifier, ignoring case
-    };
-    struct IDESlot
-    {
-        quint32 tag = 0;
-        int ideLine = -1; // first definition line holding the key, or -1
-        quint32 keyAt = 0;
-        quint32 keySize = 0; // 0: the slot is free
-    };
-    // Cheap tests that rule out most words of a definition line before the
-    // table is asked: which lengths, first bytes and last bytes identifiers have.
-    struct WordFilter
-    {
-        quint64 lengths = 0;
-        quint64 firstBytes[4] = {};
-        quint64 lastBytes[4] = {};
-    };
-
-    void rebuildIndexes();
-    const LineSlot *findLineSlot(QByteArrayView key) const;
-    QByteArrayView ideKey(const IDESlot &slot) const;
-    IDESlot *findIDESlot(QByteArrayView key);
-    const IDESlot *findIDESlot(QByteArrayView key) const;
-    IDESlot *findIDESlot(QByteArrayView key, quint64 hash);
-    const IDESlot *findIDESlot(QByteArrayView key, quint64 hash) const;
-    void indexIDELine(int index);
-    void unindexIDELine(int index, const QByteArray &oldLine);
-
     QString m_gameDir;
     DataFile m_handling;
     DataFile m_ide;
+    // The lines as last read or saved; unchanged lines share their bytes.
+    Lines m_savedHandling;
+    Lines m_savedIDE;
+    LineLookup m_lookup;
+    QList<VehicleEntry> m_vehicles;
+    // Each row's handling line, looked up when first needed (-2: not yet).
+    mutable std::vector<int> m_rowLines;
     ShownLine m_shown;
-
-    std::vector<LineSlot> m_lineIndex;
-    std::vector<IDESlot> m_ideIndex;
-    QByteArray m_ideKeys;
-    WordFilter m_wordFilter;
+    int m_shownRow = -1;
     // Rebuilt handling line -> field index of its first value that would not
     // survive being read again (empty, or holding a blank or tab).
     QHash<int, int> m_invalidValue;

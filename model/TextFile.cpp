@@ -5,8 +5,6 @@
 #include <QSaveFile>
 
 #include <cstring>
-#include <limits>
-#include <vector>
 
 FileRead ReadTextFile(const QString &path)
 {
@@ -62,82 +60,19 @@ FileWrite WriteTextFile(const QString &path, const QByteArray &text)
     return result;
 }
 
-namespace {
-
-// A byte array may begin anywhere inside its buffer (that is how Qt keeps room
-// for prepending), so a slice is the whole's buffer with one more reference, a
-// start and a length: the buffer lives as long as any slice of it does.
-QByteArray slice(QByteArray::DataPointer &whole, qsizetype position, qsizetype length)
-{
-    QByteArray::DataPointer part(whole.d_ptr(), whole.data() + position, length);
-    part.ref();
-    return QByteArray(std::move(part));
-}
-
-} // namespace
-
-QByteArray SharedSlice(const QByteArray &text, qsizetype position, qsizetype length)
-{
-    // data_ptr() has no const form; the text itself is not changed, only the
-    // count of references to its buffer, as copying it would.
-    return slice(const_cast<QByteArray &>(text).data_ptr(), position, length);
-}
-
-namespace {
-
-// The position of the next CR LF at or after from, or -1.
-qsizetype findCrLf(const char *text, qsizetype from, qsizetype size)
-{
-    while (from < size - 1) {
-        const void *cr = std::memchr(text + from, '\r', size_t(size - 1 - from));
-        if (!cr)
-            return -1;
-        const qsizetype at = static_cast<const char *>(cr) - text;
-        if (text[at + 1] == '\n')
-            return at;
-        from = at + 1;
-    }
-    return -1;
-}
-
-} // namespace
-
 Lines SplitLines(const QByteArray &text)
 {
     Lines lines;
     if (text.isEmpty())
         return lines;
-    const char *data = text.constData();
-    const qsizetype size = text.size();
-    std::vector<qsizetype> ends;
-    for (qsizetype at = findCrLf(data, 0, size); at >= 0; at = findCrLf(data, at + 2, size))
-        ends.push_back(at);
-    ends.push_back(size);
-    const qsizetype count = qsizetype(ends.size());
-    lines.reserve(count);
-
-    QByteArray::DataPointer &buffer = const_cast<QByteArray &>(text).data_ptr();
-    if (count > std::numeric_limits<int>::max() / 2) {
-        // More lines than a buffer can count references to: each gets a copy.
-        qsizetype start = 0;
-        for (qsizetype end : ends) {
-            lines.append(text.mid(start, end - start));
-            start = end + 2;
-        }
-        return lines;
-    }
-    // The lines refer to the text's buffer instead of holding copies: a file
-    // costs one allocation however many lines it has, and a line gets a buffer
-    // of its own only when it is changed. The buffer's count of references is
-    // raised once for all the lines rather than once a line.
-    if (buffer.d_ptr())
-        buffer.d_ptr()->ref_.fetchAndAddRelaxed(int(count));
+    const QByteArrayView whole(text);
+    lines.reserve(whole.count("\r\n") + 1);
     qsizetype start = 0;
-    for (qsizetype end : ends) {
-        lines.emplaceBack(
-            QByteArray::DataPointer(buffer.d_ptr(), buffer.data() + start, end - start));
-        start = end + 2;
+    for (qsizetype at = whole.indexOf("\r\n"); at >= 0; at = whole.indexOf("\r\n", start)) {
+        lines.append(whole.sliced(start, at - start).toByteArray());
+        start = at + 2;
     }
+    lines.append(whole.sliced(start).toByteArray());
     return lines;
 }
 

@@ -42,14 +42,8 @@ FileWrite WriteTextFile(const QString &path, const QByteArray &text);
 
 // Splits at every CR LF pair and nowhere else: a lone CR or LF stays in its
 // line, a text ending in CR LF gives an empty last line, and the empty text
-// gives no lines at all. The lines share the text's buffer until they are
-// changed, so they are not '\0'-terminated: use their size, never strlen.
+// gives no lines at all.
 Lines SplitLines(const QByteArray &text);
-
-// The bytes from position on, length of them, sharing text's buffer instead of
-// copying them (copy on write, like any implicitly shared byte array). Not
-// '\0'-terminated.
-QByteArray SharedSlice(const QByteArray &text, qsizetype position, qsizetype length);
 
 // The inverse of SplitLines: CR LF between neighbours, none after the last.
 QByteArray JoinLines(const Lines &lines);

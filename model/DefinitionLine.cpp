@@ -1,0 +1,72 @@
+#include "DefinitionLine.h"
+
+namespace DefinitionLine {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+QByteArrayView trimmedBlanks(QByteArrayView text)
+{
+    while (!text.isEmpty() && text.front() == ' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == ' ')
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+std::optional<Wheels> ReadWheels(QByteArrayView line)
+{
+    const qsizetype last = line.lastIndexOf(',');
+    if (last < 0)
+        return std::nullopt;
+    const qsizetype before = last > 0 ? line.lastIndexOf(',', last - 1) : -1;
+    return Wheels{trimmedBlanks(line.sliced(before + 1, last - before - 1)).toByteArray(),
+                  trimmedBlanks(line.sliced(last + 1)).toByteArray()};
+}
+
+QByteArray WriteWheels(QByteArrayView line, QByteArrayView model, QByteArrayView scale)
+{
+    const qsizetype last = line.lastIndexOf(',');
+    if (last < 0)
+        return line.toByteArray();
+    QByteArray rebuilt;
+    rebuilt.reserve(last + model.size() + scale.size() + 4);
+    const qsizetype before = last > 0 ? line.lastIndexOf(',', last - 1) : -1;
+    if (before >= 0) {
+        rebuilt = line.first(before + 1).toByteArray();
+        // Where no blank followed the comma, one is put in its place, so that
+        // rebuilding the line again with the same texts leaves it as it is.
+        const bool blankAfter = before + 1 < line.size() && isBlank(line[before + 1]);
+        rebuilt.append(blankAfter ? line[before + 1] : ' ');
+        rebuilt.append(' ');
+    }
+    rebuilt.append(model);
+    rebuilt.append(", ");
+    rebuilt.append(scale);
+    return rebuilt;
+}
+
+bool HoldsKey(QByteArrayView line, QByteArrayView key)
+{
+    if (key.isEmpty())
+        return false;
+    const qsizetype last = line.lastIndexOf(',');
+    for (qsizetype at = line.indexOf(key); at >= 0; at = line.indexOf(key, at + 1)) {
+        if (at > 0 && !(line[at - 1] == ',' || isBlank(line[at - 1])))
+            continue;
+        qsizetype after = at + key.size();
+        while (after < line.size() && isBlank(line[after]))
+            ++after;
+        if (after < last && line[after] == ',')
+            return true;
+    }
+    return false;
+}
+
+} // namespace DefinitionLine

@@ -1,0 +1,245 @@
+#include "GameFiles.h"
+
+#include "FileWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <xxhash.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+quint64 contentHash(QByteArrayView bytes)
+{
+    return XXH3_64bits(bytes.data(), size_t(bytes.size()));
+}
+
+// What a save knows of one file it writes.
+struct Pending
+{
+    DataFile *file = nullptr;
+    QByteArray onDisk; // the bytes the file holds now, to put back or back up
+    QFileDevice::Permissions permissions;
+    bool permissionsChanged = false;
+    std::unique_ptr<ReplacingFile> replacement;
+    qint64 newSize = 0;
+    quint64 newHash = 0;
+    bool committed = false;
+};
+
+// Large enough that a write costs little beside the bytes it carries, small
+// enough that the joined text of a large file is never held whole.
+constexpr qsizetype Piece = 64 * 1024;
+
+// Writes the lines joined with CR LF and hashes what it writes.
+bool writeLines(ReplacingFile &file, const Lines &lines, qint64 *size, quint64 *hash)
+{
+    std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(),
+                                                                   &XXH3_freeState);
+    XXH3_64bits_reset(state.get());
+    QByteArray piece;
+    piece.reserve(Piece);
+    *size = 0;
+    auto flush = [&] {
+        XXH3_64bits_update(state.get(), piece.constData(), size_t(piece.size()));
+        *size += piece.size();
+        const bool ok = file.write(piece);
+        piece.clear();
+        return ok;
+    };
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            piece.append("\r\n");
+        piece.append(lines[i]);
+        if (piece.size() >= Piece && !flush())
+            return false;
+    }
+    if (!flush())
+        return false;
+    *hash = XXH3_64bits_digest(state.get());
+    return true;
+}
+
+bool writeWhole(FileWriter &writer, const QString &path, QByteArrayView bytes, QString *error)
+{
+    std::unique_ptr<ReplacingFile> file = writer.begin(path, error);
+    if (!file)
+        return false;
+    if (!file->write(bytes) || !file->commit()) {
+        *error = file->errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString LocateDataFile(const QString &gameDir, const QString &fileName)
+{
+    QDir dir(gameDir);
+    QString path;
+    const QString components[] = {QStringLiteral("data"), fileName};
+    for (const QString &name : components) {
+        QString found = name;
+        if (!dir.exists(name)) {
+            const QStringList entries = dir.entryList(
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+            for (const QString &entry : entries) {
+                if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+                    found = entry;
+                    break;
+                }
+            }
+        }
+        path = dir.filePath(found);
+        dir.setPath(path);
+    }
+    return path;
+}
+
+DataFile ReadDataFile(const QString &gameDir, const QString &fileName)
+{
+    DataFile file;
+    if (gameDir.isEmpty())
+        return file;
+    file.path = LocateDataFile(gameDir, fileName);
+    FileRead read = ReadTextFile(file.path);
+    file.readOk = read.ok;
+    file.readError = read.error;
+    if (read.ok) {
+        file.diskSize = read.text.size();
+        file.diskHash = contentHash(read.text);
+        file.lines = SplitLines(read.text);
+    }
+    return file;
+}
+
+SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &options,
+                         FileWriter &writer)
+{
+    SaveResult result;
+    std::vector<Pending> pending;
+    for (DataFile *file : files) {
+        if (file->readOk)
+            pending.push_back(Pending{file, {}, {}, false, nullptr, 0, 0, false});
+        else
+            result.leftAlone.append({file->path, file->readError});
+    }
+    if (pending.empty()) {
+        result.status = SaveResult::Status::NotReadAtStart;
+        if (!files.isEmpty()) {
+            result.path = files.front()->path;
+            result.reason = files.front()->readError;
+        }
+        return result;
+    }
+
+    auto restorePermissions = [&pending] {
+        for (const Pending &p : pending) {
+            if (p.permissionsChanged)
+                QFile::setPermissions(p.file->path, p.permissions);
+        }
+    };
+    auto fail = [&](const QString &path, const QString &reason) {
+        restorePermissions();
+        SaveResult failed;
+        failed.status = SaveResult::Status::Failed;
+        failed.path = path;
+        failed.reason = reason;
+        return failed;
+    };
+
+    // Another program may have changed a file since it was read. What each
+    // holds now is kept, to put it back if a later file cannot be replaced.
+    for (Pending &p : pending) {
+        const QString &path = p.file->path;
+        const QFileInfo info(path);
+        if (!info.exists())
+            return fail(path, QStringLiteral("The file no longer exists."));
+        if (info.isDir())
+            return fail(path, QStringLiteral("It is a folder, not a file."));
+        FileRead now = ReadTextFile(path);
+        if (!now.ok)
+            return fail(path, now.error);
+        if (now.text.size() != p.file->diskSize || contentHash(now.text) != p.file->diskHash)
+            result.changedPaths.append(path);
+        p.onDisk = std::move(now.text);
+    }
+    if (!result.changedPaths.isEmpty() && !options.overwriteChangedFiles) {
+        result.status = SaveResult::Status::ChangedOnDisk;
+        return result;
+    }
+    result.changedPaths.clear();
+
+    // The originals are kept once, beside the files; a backup that exists is
+    // never written over, whoever made it.
+    for (const Pending &p : pending) {
+        const QString backup = p.file->path + QStringLiteral(".bak");
+        if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink())
+            continue;
+        QString error;
+        if (!writeWhole(writer, backup, p.onDisk, &error))
+            return fail(backup, error);
+        result.backupPaths.append(backup);
+    }
+
+    // A read-only file is made writable first, as the editor has always done.
+    for (Pending &p : pending) {
+        p.permissions = QFile::permissions(p.file->path);
+        if (p.permissions & QFileDevice::WriteOwner)
+            continue;
+        if (!QFile::setPermissions(p.file->path, p.permissions | QFileDevice::WriteOwner))
+            return fail(p.file->path, QStringLiteral("The file could not be made writable."));
+        p.permissionsChanged = true;
+    }
+
+    // Every new file is written in full beside its original before any
+    // original is replaced, so a failure while writing leaves all untouched.
+    for (Pending &p : pending) {
+        QString error;
+        p.replacement = writer.begin(p.file->path, &error);
+        if (!p.replacement)
+            return fail(p.file->path, error);
+        if (!writeLines(*p.replacement, p.file->lines, &p.newSize, &p.newHash))
+            return fail(p.file->path, p.replacement->errorString());
+    }
+
+    for (Pending &p : pending) {
+        if (p.replacement->commit()) {
+            p.committed = true;
+            continue;
+        }
+        const QString reason = p.replacement->errorString();
+        // Those already replaced get their old bytes back.
+        QStringList notPutBack;
+        QString rollbackReason;
+        for (const Pending &done : pending) {
+            if (!done.committed)
+                continue;
+            QString error;
+            if (!writeWhole(writer, done.file->path, done.onDisk, &error)) {
+                notPutBack.append(done.file->path);
+                if (rollbackReason.isEmpty())
+                    rollbackReason = error;
+            }
+        }
+        SaveResult failed = fail(p.file->path, reason);
+        if (!notPutBack.isEmpty()) {
+            failed.status = SaveResult::Status::RollbackFailed;
+            failed.newTextPaths = notPutBack;
+            failed.rollbackReason = rollbackReason;
+        }
+        return failed;
+    }
+
+    for (Pending &p : pending) {
+        p.file->diskSize = p.newSize;
+        p.file->diskHash = p.newHash;
+        result.savedPaths.append(p.file->path);
+    }
+    return result;
+}

@@ -1,0 +1,50 @@
+// A handling line as the editor reads and writes it: the vehicle's
+// identifier, then up to 32 values separated by single blanks, then whatever
+// a line holds after its 32nd value, which the editor keeps but never shows.
+//
+// Functions of a line only: they hold no state and know nothing of widgets.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <array>
+
+namespace HandlingLine {
+
+constexpr int ValueCount = 32;
+
+// The identifier: the line's first field, ended by the first blank or tab.
+QByteArrayView Identifier(QByteArrayView line);
+
+struct Values
+{
+    // A value past `columns` is empty.
+    std::array<QByteArray, ValueCount> values;
+    // How many value columns the line has, at most 32.
+    int columns = 0;
+    // What stood after the 32nd value, without the blank before it.
+    QByteArray extra;
+};
+
+// The values of a line whose blanks are already single: the line is cut at
+// every blank after the identifier. Trailing empty pieces (a blank at the
+// end) are dropped unless keepEmpty is set, which reads a line that the
+// editor rebuilt with an emptied value, where two blanks in a row or a blank
+// at the end stand for an empty value.
+Values Read(QByteArrayView line, bool keepEmpty = false);
+
+struct Rebuilt
+{
+    QByteArray line;
+    // The first value that would not survive being read back (empty, or
+    // holding a blank or tab), or -1.
+    int invalidField = -1;
+};
+
+// The identifier, a blank and each value up to the last that has a column:
+// the line's own columns, or more where a later value is not empty. What
+// stood after the 32nd value follows, after a blank.
+Rebuilt Rebuild(QByteArrayView identifier, const Values &values);
+
+} // namespace HandlingLine

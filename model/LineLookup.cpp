@@ -1,0 +1,123 @@
+#include "LineLookup.h"
+
+#include "Cp1252.h"
+#include "DefinitionLine.h"
+#include "HandlingLine.h"
+
+#include <algorithm>
+
+namespace {
+
+QByteArray folded(QByteArrayView text)
+{
+    const Cp1252::CaseTable &lower = Cp1252::lowerTable();
+    QByteArray result(text.size(), Qt::Uninitialized);
+    std::transform(text.begin(), text.end(), result.begin(),
+                   [&lower](char c) { return char(lower[static_cast<unsigned char>(c)]); });
+    return result;
+}
+
+// A key to look a view up by, without copying its bytes.
+QByteArray borrowed(QByteArrayView text)
+{
+    return QByteArray::fromRawData(text.data(), text.size());
+}
+
+// A key with a separator in it can never be one word of a definition line,
+// so no word is looked up for it: such keys are found by scanning.
+bool isWordKey(QByteArrayView key)
+{
+    return !key.isEmpty() && std::none_of(key.begin(), key.end(),
+                                          [](char c) { return c == ',' || c == ' ' || c == '\t'; });
+}
+
+} // namespace
+
+void LineLookup::Build(const Lines &handling, const Lines &ide)
+{
+    m_lines.clear();
+    m_definitions.clear();
+    m_shared.clear();
+    m_lines.reserve(handling.size());
+    m_definitions.reserve(handling.size());
+    for (int i = 0; i < handling.size(); ++i) {
+        const QByteArrayView id = HandlingLine::Identifier(handling[i]);
+        if (id.isEmpty())
+            continue;
+        // The first line of an identifier keeps its place.
+        const QByteArray key = folded(id);
+        const auto first = m_lines.constFind(key);
+        if (first == m_lines.constEnd())
+            m_lines.insert(key, i);
+        else
+            m_shared.insert(first.value());
+        if (isWordKey(id))
+            m_definitions.insert(id.toByteArray(), -1);
+    }
+    for (int n = 0; n < ide.size(); ++n) {
+        DefinitionLine::ForEachKeyWord(ide[n], [this, n](QByteArrayView word) {
+            const auto found = m_definitions.find(borrowed(word));
+            if (found != m_definitions.end() && found.value() < 0)
+                found.value() = n;
+        });
+    }
+}
+
+std::optional<int> LineLookup::FindLine(QByteArrayView key) const
+{
+    if (key.isEmpty())
+        return std::nullopt;
+    const auto found = m_lines.constFind(folded(key));
+    if (found == m_lines.constEnd())
+        return std::nullopt;
+    return found.value();
+}
+
+std::optional<int> LineLookup::FindIDELine(const Lines &ide, QByteArrayView key) const
+{
+    if (key.isEmpty())
+        return std::nullopt;
+    if (isWordKey(key)) {
+        const auto found = m_definitions.constFind(borrowed(key));
+        if (found != m_definitions.constEnd()) {
+            if (found.value() < 0)
+                return std::nullopt;
+            return found.value();
+        }
+    }
+    // Not the identifier of any handling line: nothing in the editor asks
+    // for such a key, but the answer is the same as for one that is.
+    const auto line = std::find_if(ide.begin(), ide.end(), [key](const QByteArray &candidate) {
+        return DefinitionLine::HoldsKey(candidate, key);
+    });
+    if (line == ide.end())
+        return std::nullopt;
+    return int(line - ide.begin());
+}
+
+void LineLookup::DefinitionLineChanged(const Lines &ide, int index, QByteArrayView oldLine)
+{
+    QList<QByteArrayView> now;
+    DefinitionLine::ForEachKeyWord(ide[index], [&now](QByteArrayView word) { now.append(word); });
+    // Words the line no longer holds: the next line that holds one takes over.
+    DefinitionLine::ForEachKeyWord(oldLine, [&](QByteArrayView word) {
+        if (now.contains(word))
+            return;
+        const auto found = m_definitions.find(borrowed(word));
+        if (found == m_definitions.end() || found.value() != index)
+            return;
+        found.value() = -1;
+        for (int n = index + 1; n < ide.size(); ++n) {
+            if (DefinitionLine::HoldsKey(ide[n], word)) {
+                found.value() = n;
+                break;
+            }
+        }
+    });
+    // Words it now holds, where no earlier line held them.
+    for (QByteArrayView word : std::as_const(now)) {
+        const auto found = m_definitions.find(borrowed(word));
+        if (found != m_definitions.end() && (found.value() < 0 || found.value() > index))
+            found.value() = index;
+    }
+}

@@ -1,0 +1,146 @@
+#include "VehicleTableModel.h"
+
+#include "Cp1252.h"
+
+VehicleTableModel::VehicleTableModel(GameData &data, QObject *parent)
+    : QAbstractTableModel(parent), m_data(data)
+{
+}
+
+void VehicleTableModel::load(const QString &gameDir)
+{
+    beginResetModel();
+    m_data.Load(gameDir);
+    endResetModel();
+}
+
+QString VehicleTableModel::whyRefused(int column, const QString &text)
+{
+    if (!Cp1252::canEncode(text))
+        return QStringLiteral("It holds a character that the game files cannot hold.");
+    if (text.contains(u'\r') || text.contains(u'\n'))
+        return QStringLiteral("It holds a line break.");
+    if (VehicleColumn::isWheel(column)) {
+        if (text.contains(u','))
+            return QStringLiteral("A wheel field cannot hold a comma.");
+    } else if (text.contains(u' ') || text.contains(u'\t')) {
+        return QStringLiteral("A value cannot hold a blank or a tab.");
+    }
+    return QString();
+}
+
+int VehicleTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_data.VehicleCount();
+}
+
+int VehicleTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : VehicleColumn::Count;
+}
+
+QVariant VehicleTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int row = index.row();
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return Cp1252::decode(m_data.Value(row, column));
+    case SavedValueRole:
+        return Cp1252::decode(m_data.SavedValue(row, column));
+    case ChangedRole:
+        return m_data.IsChanged(row, column);
+    case RowChangedRole:
+        return m_data.IsVehicleChanged(row);
+    case KeyRole:
+        return m_data.Vehicles().at(row).key;
+    default:
+        return {};
+    }
+}
+
+QVariant VehicleTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal) {
+        if (section < 0 || section >= VehicleColumn::Count)
+            return {};
+        if (role == Qt::DisplayRole) {
+            QString caption = VehicleColumn::caption(section);
+            if (caption.endsWith(u':'))
+                caption.chop(1);
+            return caption;
+        }
+        if (role == Qt::ToolTipRole)
+            return VehicleColumn::helpText(section);
+        return {};
+    }
+    if (section < 0 || section >= m_data.VehicleCount())
+        return {};
+    const VehicleEntry &entry = m_data.Vehicles().at(section);
+    switch (role) {
+    case Qt::DisplayRole:
+        return Cp1252::decode(entry.name);
+    case Qt::ToolTipRole:
+        if (entry.key != entry.name)
+            return Cp1252::decode(entry.key);
+        return {};
+    case KeyRole:
+        return entry.key;
+    case RowChangedRole:
+        return m_data.IsVehicleChanged(section);
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags VehicleTableModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && m_data.HasColumn(index.row(), index.column()))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool VehicleTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return false;
+    const QString text = value.toString();
+    if (!whyRefused(index.column(), text).isEmpty())
+        return false;
+    QByteArray bytes;
+    Cp1252::encode(text, &bytes);
+    if (!m_data.SetValue(index.row(), index.column(), bytes))
+        return false;
+    rowChanged(index.row());
+    return true;
+}
+
+void VehicleTableModel::restore(int row, const GameData::VehicleState &state)
+{
+    m_data.Restore(state);
+    rowChanged(row);
+}
+
+SaveResult VehicleTableModel::save(const SaveOptions &options, FileWriter &writer)
+{
+    SaveResult result = m_data.Save(options, writer);
+    if (result.ok() && rowCount() > 0) {
+        // The markers of every row are measured against the new texts.
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    }
+    return result;
+}
+
+void VehicleTableModel::rowChanged(int row)
+{
+    // Entries of one identifier in two spellings share one line.
+    for (int changed : m_data.RowsSharingLine(row)) {
+        emit dataChanged(index(changed, 0), index(changed, VehicleColumn::Count - 1));
+        emit headerDataChanged(Qt::Vertical, changed, changed);
+    }
+}

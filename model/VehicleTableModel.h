@@ -1,0 +1,66 @@
+// Every vehicle as a table: a row for each entry of the vehicle list, in list
+// order, and a column for each of its values and wheel fields
+// (VehicleColumn). Every window of the editor is a view of this model, and
+// every change of a value goes through it, so that a change made anywhere
+// reaches every view at once.
+#pragma once
+
+#include "GameData.h"
+
+#include <QAbstractTableModel>
+
+class VehicleTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        // The text in the files as last read or saved.
+        SavedValueRole = Qt::UserRole,
+        // Whether the text differs from SavedValueRole.
+        ChangedRole,
+        // The entry's key (the full identifier of its line), as QByteArray;
+        // also given for the vertical header.
+        KeyRole,
+        // Whether any value of the row differs from the files; given for the
+        // vertical header and for every cell of the row.
+        RowChangedRole,
+    };
+
+    explicit VehicleTableModel(GameData &data, QObject *parent = nullptr);
+
+    GameData &gameData() { return m_data; }
+    const GameData &gameData() const { return m_data; }
+
+    // Reads a game folder; every view is reset.
+    void load(const QString &gameDir);
+
+    // Why text cannot stand in the column: a character the files' code page
+    // cannot hold, a line break, or a separator of the line it is written
+    // into (a blank or tab in a value, a comma in a wheel field). Empty when
+    // it can.
+    static QString whyRefused(int column, const QString &text);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // Writes the text into the vehicle's line at once; refuses what
+    // whyRefused refuses and cells the vehicle has no place for.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    // The row's lines as they are now, and putting them back.
+    GameData::VehicleState stateOf(int row) const { return m_data.StateOf(row); }
+    void restore(int row, const GameData::VehicleState &state);
+
+    // Writes both files (see GameData::Save). After a save the texts written
+    // are what a change is measured against.
+    SaveResult save(const SaveOptions &options = {}, FileWriter &writer = FileWriter::system());
+
+private:
+    void rowChanged(int row);
+
+    GameData &m_data;
+};
