@@ -1,32 +1,35 @@
 #include "VehicleListModel.h"
 
-#include "Cp1252.h"
+#include "VehicleTableModel.h"
 
-VehicleListModel::VehicleListModel(QObject *parent) : QAbstractListModel(parent) {}
-
-void VehicleListModel::setEntries(QList<VehicleEntry> entries)
+VehicleListModel::VehicleListModel(VehicleTableModel &vehicles, QObject *parent)
+    : QAbstractListModel(parent), m_vehicles(vehicles)
 {
-    beginResetModel();
-    m_entries = std::move(entries);
-    endResetModel();
+    connect(&m_vehicles, &QAbstractItemModel::modelAboutToBeReset, this,
+            &VehicleListModel::beginResetModel);
+    connect(&m_vehicles, &QAbstractItemModel::modelReset, this, &VehicleListModel::endResetModel);
+    connect(&m_vehicles, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation orientation, int first, int last) {
+                if (orientation == Qt::Vertical)
+                    emit dataChanged(index(first), index(last));
+            });
 }
 
 int VehicleListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_entries.size());
+    return parent.isValid() ? 0 : m_vehicles.rowCount();
 }
 
 QVariant VehicleListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_entries.size())
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return QVariant();
-    const VehicleEntry &entry = m_entries.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return Cp1252::decode(entry.name);
+        return m_vehicles.headerData(index.row(), Qt::Vertical, Qt::DisplayRole);
     case KeyRole:
-        return entry.key;
+        return m_vehicles.headerData(index.row(), Qt::Vertical, VehicleTableModel::KeyRole);
     default:
         return QVariant();
     }

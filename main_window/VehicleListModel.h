@@ -1,11 +1,12 @@
-// The entries of the vehicle list. Mod packs list a hundred thousand vehicles,
-// so the entries stay in one plain list and their names are decoded only when
-// the list draws them.
+// The vehicle list as the list box shows it: one entry for each row of the
+// vehicle model, named by the row's header. Mod packs list a hundred thousand
+// vehicles, so nothing is copied: each name is asked of the vehicle model
+// when the list draws it.
 #pragma once
 
-#include "GameData.h"
-
 #include <QAbstractListModel>
+
+class VehicleTableModel;
 
 class VehicleListModel : public QAbstractListModel
 {
@@ -15,14 +16,11 @@ public:
     // The full identifier of the entry's own line, as a QByteArray.
     static constexpr int KeyRole = Qt::UserRole;
 
-    explicit VehicleListModel(QObject *parent = nullptr);
-
-    void setEntries(QList<VehicleEntry> entries);
-    const VehicleEntry &entry(int row) const { return m_entries.at(row); }
+    explicit VehicleListModel(VehicleTableModel &vehicles, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<VehicleEntry> m_entries;
+    VehicleTableModel &m_vehicles;
 };

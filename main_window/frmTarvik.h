@@ -11,7 +11,6 @@
 #pragma once
 
 #include "GameData.h"
-#include "VehicleFields.h"
 
 #include <QHash>
 #include <QWidget>
@@ -19,6 +18,7 @@
 #include <array>
 #include <optional>
 
+class EditHistory;
 class Platform;
 class QButtonGroup;
 class QComboBox;
@@ -27,39 +27,50 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class SuspensionSample;
 class VehicleListModel;
+class VehicleTableModel;
 class sillyButton;
 
-class frmTarvik : public QWidget, private VehicleFields
+class frmTarvik : public QWidget
 {
     Q_OBJECT
 
 public:
     enum Page { General, EngineAndBraking, Suspension, Wheels, PageCount };
+    static constexpr int UpperLimitField = 25;
+    static constexpr int LowerLimitField = 26;
+    static constexpr int FlagsField = VehicleColumn::Flags;
 
     explicit frmTarvik(Platform &platform, QWidget *parent = nullptr);
     ~frmTarvik() override;
 
+    static constexpr int ValueCount = VehicleColumn::ValueCount;
+
     const GameData &Data() const { return m_data; }
+    // Every vehicle, as the model that every view of the editor shares.
+    VehicleTableModel &Vehicles() const { return *m_vehicles; }
+    // The one undo history of every change.
+    EditHistory &History() const { return *m_history; }
+    // The row of the vehicle on show in the model, or -1.
+    int CurrentRow() const;
+    // Shows the vehicle of a model row, as choosing it in the list does.
+    void ShowRow(int row);
 
     // The wheels' Top within pctSuspension in twips, as last placed; the
     // widgets stand at the nearest pixel.
-    float RearWheelTop() const { return m_rearWheelTop; }
-    float FrontWheelTop() const { return m_frontWheelTop; }
+    float RearWheelTop() const;
+    float FrontWheelTop() const;
+
+signals:
+    // The vehicle on show changed (chosen in the list, or shown by the
+    // program); -1 when none is on show.
+    void currentRowChanged(int row);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // VehicleFields over the widgets: setting a text that differs runs the
-    // field's change handling before the setter returns.
-    QString valueText(int index) const override;
-    void setValueText(int index, const QString &text) override;
-    QString rimText() const override;
-    void setRimText(const QString &text) override;
-    QString wheelSizeText() const override;
-    void setWheelSizeText(const QString &text) override;
-
     void buildWindow();
     void buildPages();
     void buildGeneralPage();
@@ -76,27 +87,35 @@ private:
     void startUp();
     void loadGameDir(const QString &dir);
     void showVehicle();
-    std::optional<QByteArray> currentKey() const;
+    void fillFields(int row);
+    void vehiclesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
     void valueChanged(int index);
-    void wheelBoxChanged();
+    void wheelFieldChanged(int column, const QString &text);
+    // Writes a field's text into the vehicle on show, as one undo step or,
+    // for a keystroke, merged with the keystrokes before it.
+    void writeField(int column, const QString &text);
     void changeDirectory();
     void save();
     void editFlags();
 
     void showPage(int page);
-    void placeWheels(int fieldIndex, double scale);
     void placeWheelsAfterEdit(int fieldIndex);
 
     Platform &m_platform;
     GameData m_data;
+    VehicleTableModel *m_vehicles = nullptr;
+    EditHistory *m_history = nullptr;
     bool m_startedUp = false;
-    float m_rearWheelTop = 3000;
-    float m_frontWheelTop = 3000;
+    // The next change of a field comes from a choice list or the flags
+    // editor: a step of its own, not a keystroke.
+    bool m_picked = false;
+    // The column whose field is being written into the model, -1 when none.
+    int m_writing = -1;
 
     VehicleListModel *m_vehicleList = nullptr;
     QComboBox *cmbVehicles = nullptr;
-    std::array<QLineEdit *, VehicleFields::ValueCount> txtValue{};
+    std::array<QLineEdit *, ValueCount> txtValue{};
     QComboBox *cmbDriveType = nullptr;
     QComboBox *cmbEngine = nullptr;
     QComboBox *cmbFrontLights = nullptr;
@@ -115,10 +134,7 @@ private:
     std::array<QList<QWidget *>, PageCount> tabStops;
     QHash<QWidget *, Qt::FocusPolicy> m_frontFocusPolicy;
 
-    QLabel *lblSuspSamp = nullptr;
-    QLabel *imgCar = nullptr;
-    QLabel *RearWheel = nullptr;
-    QLabel *FrontWheel = nullptr;
+    SuspensionSample *m_sample = nullptr;
     QRadioButton *optUpper = nullptr;
     QRadioButton *optLower = nullptr;
 };

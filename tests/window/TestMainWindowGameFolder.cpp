@@ -4,6 +4,7 @@
 #include "WindowKit.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace WindowKit;
@@ -112,7 +113,13 @@ void TestMainWindowGameFolder::findsFilesSpeltInAnotherCase()
 
     QVERIFY(TempGame::read(handlingPath).contains(handlingLine("ABC1", {{0, "1111.5"}})));
     QVERIFY(TempGame::read(idePath).contains("90, ABC1, abc1, car,  250, 0.7"));
-    QCOMPARE(QDir(dir.filePath(folder)).entryList(QDir::Files).size(), 2);
+    // Written back under their own names, each original kept beside it once.
+    QStringList expected = {QFileInfo(handlingPath).fileName(), QFileInfo(idePath).fileName()};
+    expected << expected[0] + QStringLiteral(".bak") << expected[1] + QStringLiteral(".bak");
+    QStringList files = QDir(dir.filePath(folder)).entryList(QDir::Files);
+    files.sort();
+    expected.sort();
+    QCOMPARE(files, expected);
 }
 
 QTEST_MAIN(TestMainWindowGameFolder)

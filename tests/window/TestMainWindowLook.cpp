@@ -153,6 +153,7 @@ void TestMainWindowLook::controlsStandWhereDesigned_data()
     const QString general = QStringLiteral("pctSize");
     const QString engine = QStringLiteral("pctEngine");
     const QString suspension = QStringLiteral("pctSuspension");
+    const QString sample = QStringLiteral("SuspensionSample");
     const QString wheels = QStringLiteral("pctWheels");
     struct Row
     {
@@ -197,10 +198,10 @@ void TestMainWindowLook::controlsStandWhereDesigned_data()
         {"txtValue_20", suspension, {196, 4, 101, 19}},
         {"txtValue_28", suspension, {196, 104, 101, 19}},
         {"lblAntiDive", suspension, {4, 108, 0, 0}},
-        {"lblSuspSamp", suspension, {4, 128, 69, 49}},
-        {"imgCar", suspension, {4, 132, 304, 103}},
-        {"RearWheel", suspension, {36, 200, 50, 50}},
-        {"FrontWheel", suspension, {228, 200, 50, 50}},
+        {"lblSuspSamp", sample, {4, 128, 69, 49}},
+        {"imgCar", sample, {4, 132, 304, 103}},
+        {"RearWheel", sample, {36, 200, 50, 50}},
+        {"FrontWheel", sample, {228, 200, 50, 50}},
         {"optUpper", suspension, {236, 132, 61, 17}},
         {"optLower", suspension, {236, 152, 61, 21}},
         {"lblRim", wheels, {4, 12, 93, 17}},
@@ -258,7 +259,7 @@ void TestMainWindowLook::pageStackingOrder()
         for (qsizetype i = 0; i < order.size(); ++i) {
             const bool behind = order[i].startsWith(QLatin1String("lbl")) ||
                                 order[i].startsWith(QLatin1String("img")) ||
-                                order[i].endsWith(QLatin1String("Wheel"));
+                                order[i] == QLatin1String("SuspensionSample");
             if (behind)
                 lastBehind = i;
             else
@@ -266,8 +267,14 @@ void TestMainWindowLook::pageStackingOrder()
         }
         QVERIFY2(lastBehind < firstInput, page);
     }
-    const QStringList suspension =
-        stackingOrder(child<QWidget>(*m_window, QStringLiteral("pctSuspension")));
+    // The sample covers its page behind the controls and lets the mouse
+    // through to the labels under it.
+    auto *sample = child<QWidget>(*m_window, QStringLiteral("SuspensionSample"));
+    QVERIFY(sample);
+    QCOMPARE(sample->parentWidget()->objectName(), QStringLiteral("pctSuspension"));
+    QCOMPARE(sample->geometry(), sample->parentWidget()->rect());
+    QVERIFY(sample->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QStringList suspension = stackingOrder(sample);
     const qsizetype heading = suspension.indexOf(QStringLiteral("lblSuspSamp"));
     const qsizetype car = suspension.indexOf(QStringLiteral("imgCar"));
     QVERIFY(heading >= 0);
@@ -564,7 +571,7 @@ void TestMainWindowLook::labelsCarryTheirHelpTexts_data()
          "the air. 0.5 is flat. 0 is the tail end up in the air."},
         {"lblAntiDive", "pctSuspension", "Anti Dive Multiplier:",
          "\"Possibly the 'Spoiler Effect' \" - Fennick, sounds good to me."},
-        {"lblSuspSamp", "pctSuspension", "Suspension Layout Sample:", ""},
+        {"lblSuspSamp", "SuspensionSample", "Suspension Layout Sample:", ""},
         {"lblRim", "pctWheels", "Rim Type:",
          "Choose the type of rims you want on this car. If you are going to use the wheel mod "
          "then just type in the number that you have associated with it."},

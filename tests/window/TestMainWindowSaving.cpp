@@ -200,6 +200,8 @@ void TestMainWindowSaving::emptyValueIsNamedAndNothingSaved()
 
 void TestMainWindowSaving::fileUnreadableAtStartIsNotWrittenOver()
 {
+    // Without a definition file the handling edits are still saved; the
+    // missing file is neither written nor made, and the message says so.
     TempGame game;
     QVERIFY(TempGame::write(game.handlingPath(), joinLines(standardHandling())));
     QVERIFY(startWith(game));
@@ -208,11 +210,16 @@ void TestMainWindowSaving::fileUnreadableAtStartIsNotWrittenOver()
     save();
 
     QCOMPARE(m_platform->messages.size(), 1);
-    QCOMPARE(m_platform->messages[0].icon, Platform::MessageIcon::Critical);
-    QVERIFY2(m_platform->messages[0].text.contains(QLatin1String("default.ide")),
-             qPrintable(m_platform->messages[0].text));
-    QCOMPARE(TempGame::read(game.handlingPath()), joinLines(standardHandling()));
+    const QString text = m_platform->messages[0].text;
+    QCOMPARE(m_platform->messages[0].icon, Platform::MessageIcon::Warning);
+    QVERIFY2(text.contains(QLatin1String("Saved:")) &&
+                 text.contains(QDir::toNativeSeparators(game.handlingPath())),
+             qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("Not saved: ") + QDir::toNativeSeparators(game.idePath())),
+             qPrintable(text));
+    QCOMPARE(TempGame::read(game.handlingPath()), savedHandling("8800.0"));
     QVERIFY(!QFile::exists(game.idePath()));
+    QVERIFY(!QFile::exists(game.idePath() + QStringLiteral(".bak")));
 }
 
 void TestMainWindowSaving::filesChangedOnDiskAskFirst_data()

@@ -1,0 +1,85 @@
+#include "EditHistory.h"
+
+#include "VehicleChange.h"
+#include "VehicleTableModel.h"
+
+#include <QUndoStack>
+
+namespace {
+
+QString stepText(int column)
+{
+    QString caption = VehicleColumn::caption(column);
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return QStringLiteral("Change %1").arg(caption);
+}
+
+} // namespace
+
+EditHistory::EditHistory(VehicleTableModel &model, QObject *parent)
+    : QObject(parent), m_model(model), m_stack(new QUndoStack(this))
+{
+}
+
+bool EditHistory::setValue(int row, int column, const QString &text, bool typing)
+{
+    VehicleChange::Row change{row, m_model.stateOf(row), {}};
+    if (!m_model.setData(m_model.index(row, column), text))
+        return false;
+    change.after = m_model.stateOf(row);
+    m_stack->push(new VehicleChange(m_model, {change}, stepText(column), typing ? column : -1,
+                                    [this](int changed) { emit aboutToChange(changed); }));
+    return true;
+}
+
+bool EditHistory::setValues(const QList<Cell> &cells, const QString &description, Cell *refused)
+{
+    for (const Cell &cell : cells) {
+        const QModelIndex index = m_model.index(cell.row, cell.column);
+        if (!index.isValid() || !(m_model.flags(index) & Qt::ItemIsEditable) ||
+            !VehicleTableModel::whyRefused(cell.column, cell.text).isEmpty()) {
+            if (refused)
+                *refused = cell;
+            return false;
+        }
+    }
+    // Each vehicle's lines before its first change and after its last.
+    QList<VehicleChange::Row> rows;
+    QHash<int, qsizetype> rowAt;
+    for (const Cell &cell : cells) {
+        if (!rowAt.contains(cell.row)) {
+            rowAt.insert(cell.row, rows.size());
+            rows.append({cell.row, m_model.stateOf(cell.row), {}});
+        }
+        m_model.setData(m_model.index(cell.row, cell.column), cell.text);
+    }
+    for (VehicleChange::Row &row : rows)
+        row.after = m_model.stateOf(row.row);
+    m_stack->push(new VehicleChange(m_model, rows, description, -1,
+                                    [this](int changed) { emit aboutToChange(changed); }));
+    return true;
+}
+
+void EditHistory::revertVehicles(const QList<int> &rows, const QString &description)
+{
+    QList<VehicleChange::Row> changes;
+    for (int row : rows) {
+        VehicleChange::Row change{row, m_model.stateOf(row), m_model.gameData().SavedStateOf(row)};
+        // The saved lines hold no emptied value.
+        change.after.invalidField = -1;
+        if (change.before != change.after) {
+            m_model.restore(row, change.after);
+            changes.append(change);
+        }
+    }
+    if (changes.isEmpty())
+        return;
+    m_stack->push(new VehicleChange(m_model, changes, description, -1,
+                                    [this](int changed) { emit aboutToChange(changed); }));
+}
+
+void EditHistory::clear()
+{
+    m_stack->clear();
+}

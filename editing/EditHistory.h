@@ -1,0 +1,57 @@
+// The one undo history of the editor. Every change of a value, wherever it is
+// made (a field, a choice list, the flags editor, a table cell, a batch of
+// cells, a revert), is a step here, and a step holds the lines of each
+// vehicle it changed as they were before and after, so that undoing it puts
+// back exactly the bytes that stood there.
+#pragma once
+
+#include "GameData.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QUndoStack;
+class VehicleTableModel;
+
+class EditHistory : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Cell
+    {
+        int row = -1;
+        int column = -1;
+        QString text;
+    };
+
+    EditHistory(VehicleTableModel &model, QObject *parent = nullptr);
+
+    QUndoStack *stack() const { return m_stack; }
+    VehicleTableModel &model() const { return m_model; }
+
+    // One cell, as one step. Keystrokes (typing) in one cell of one vehicle
+    // that follow each other merge into one step. False, changing nothing,
+    // when the model refuses the text or the vehicle has no place for it.
+    bool setValue(int row, int column, const QString &text, bool typing = false);
+
+    // Many cells as one step, all or nothing: when any cell refuses its
+    // text, nothing is changed and *refused (if given) is that cell.
+    bool setValues(const QList<Cell> &cells, const QString &description, Cell *refused = nullptr);
+
+    // Puts vehicles' lines as they were last read or saved, as one step.
+    void revertVehicles(const QList<int> &rows, const QString &description);
+
+    // Forgets every step (a new game folder was loaded).
+    void clear();
+
+signals:
+    // An undo or redo is about to change this vehicle; the window shows it
+    // first when it is not the one on show.
+    void aboutToChange(int row);
+
+private:
+    VehicleTableModel &m_model;
+    QUndoStack *m_stack;
+};

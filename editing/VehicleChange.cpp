@@ -1,0 +1,58 @@
+#include "VehicleChange.h"
+
+#include "VehicleTableModel.h"
+
+VehicleChange::VehicleChange(VehicleTableModel &model, QList<Row> rows, const QString &text,
+                             int typingCell, std::function<void(int)> aboutToChange)
+    : QUndoCommand(text), m_model(model), m_rows(std::move(rows)), m_typingCell(typingCell),
+      m_aboutToChange(std::move(aboutToChange))
+{
+    updateObsolete();
+}
+
+void VehicleChange::undo()
+{
+    apply(false);
+}
+
+void VehicleChange::redo()
+{
+    // Pushing a step runs redo(); the change itself was already made.
+    if (m_done) {
+        m_done = false;
+        return;
+    }
+    apply(true);
+}
+
+void VehicleChange::apply(bool after)
+{
+    if (!m_rows.isEmpty() && m_aboutToChange)
+        m_aboutToChange(m_rows.front().row);
+    for (const Row &row : std::as_const(m_rows))
+        m_model.restore(row.row, after ? row.after : row.before);
+}
+
+int VehicleChange::id() const
+{
+    return m_typingCell >= 0 ? TypingId : -1;
+}
+
+bool VehicleChange::mergeWith(const QUndoCommand *other)
+{
+    const auto *next = static_cast<const VehicleChange *>(other);
+    if (next->m_typingCell != m_typingCell || next->m_rows.size() != 1 || m_rows.size() != 1 ||
+        next->m_rows.front().row != m_rows.front().row)
+        return false;
+    m_rows.front().after = next->m_rows.front().after;
+    updateObsolete();
+    return true;
+}
+
+void VehicleChange::updateObsolete()
+{
+    // A step that changed nothing, or whose keystrokes ended where they
+    // began, is no step.
+    setObsolete(std::all_of(m_rows.cbegin(), m_rows.cend(),
+                            [](const Row &row) { return row.before == row.after; }));
+}
