@@ -1,6 +1,7 @@
 #include "GameData.h"
 
 #include <algorithm>
+#include <utility>
 
 void GameData::reset()
 {
@@ -52,11 +53,19 @@ HandlingLine::Values GameData::LoadVehic(std::optional<int> lineIndex)
     // a row, or a blank at its end: it is cut at each blank as it was
     // written.
     const bool rebuiltWithEmptyValue = m_invalidValue.contains(index);
+    QByteArray &line = m_handling.lines[index];
     if (!rebuiltWithEmptyValue)
-        OneSpace(m_handling.lines[index]);
-    HandlingLine::Values values =
-        HandlingLine::Read(m_handling.lines[index], rebuiltWithEmptyValue);
+        OneSpace(line);
+    HandlingLine::Values values = HandlingLine::Read(line, rebuiltWithEmptyValue);
     m_shown = ShownLine{index, values.columns, values.extra};
+    // Shown values are written back at once, as if typed: the line comes out
+    // as its identifier and its values, each after a single blank.
+    HandlingLine::Rebuilt rebuilt = HandlingLine::Rebuild(Identifier(line), values);
+    line = std::move(rebuilt.line);
+    if (rebuilt.invalidField >= 0)
+        m_invalidValue.insert(index, rebuilt.invalidField);
+    else
+        m_invalidValue.remove(index);
     return values;
 }
 
@@ -87,7 +96,14 @@ std::optional<DefinitionLine::Wheels> GameData::LoadIDE(std::optional<int> ideIn
     if (!ideIndex || *ideIndex < 0 || *ideIndex >= m_ide.lines.size())
         return std::nullopt;
     // Normalising changes only blanks and tabs, which no lookup depends on.
-    return DefinitionLine::ReadWheels(OneSpace(m_ide.lines[*ideIndex]));
+    QByteArray line = m_ide.lines[*ideIndex];
+    OneSpace(line);
+    std::optional<DefinitionLine::Wheels> wheels = DefinitionLine::ReadWheels(line);
+    // Shown wheel fields are written back at once, as if typed.
+    if (wheels)
+        line = DefinitionLine::WriteWheels(line, wheels->model, wheels->scale);
+    setIDELine(*ideIndex, std::move(line));
+    return wheels;
 }
 
 void GameData::UpdateIDE(int ideIndex, QByteArrayView model, QByteArrayView scale)
