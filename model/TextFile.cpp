@@ -65,12 +65,16 @@ Lines SplitLines(const QByteArray &text)
     Lines lines;
     if (text.isEmpty())
         return lines;
+    // A CR is found by a single-byte search, which runs far faster than a
+    // search for the pair; the LF after it is checked by hand.
     const QByteArrayView whole(text);
-    lines.reserve(whole.count("\r\n") + 1);
     qsizetype start = 0;
-    for (qsizetype at = whole.indexOf("\r\n"); at >= 0; at = whole.indexOf("\r\n", start)) {
-        lines.append(whole.sliced(start, at - start).toByteArray());
-        start = at + 2;
+    for (qsizetype cr = whole.indexOf('\r'); cr >= 0; cr = whole.indexOf('\r', cr + 1)) {
+        if (cr + 1 < whole.size() && whole[cr + 1] == '\n') {
+            lines.append(whole.sliced(start, cr - start).toByteArray());
+            start = cr + 2;
+            ++cr;
+        }
     }
     lines.append(whole.sliced(start).toByteArray());
     return lines;
