@@ -3,7 +3,7 @@
 # and nothing that is already there.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
+packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libxxhash-dev libboost1.81-dev fonts-liberation)
 if [[ "${1:-}" == "--tests" ]]; then
     # The fuzz targets use clang and its libFuzzer runtime (the sanitizer
     # build uses the compiler's own, which build-essential brings).
