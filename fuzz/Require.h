@@ -22,7 +22,11 @@ inline void requireEqual(const QByteArray &actual, const QByteArray &expected,
 {
     if (actual == expected)
         return;
-    std::fprintf(stderr, "\nactual:   %s\nexpected: %s\n", actual.toPercentEncoding().constData(),
-                 expected.toPercentEncoding().constData());
+    // Printed by size: a text with nothing to encode comes back sharing the
+    // bytes of its line, which no NUL byte ends.
+    const QByteArray shownActual = actual.toPercentEncoding();
+    const QByteArray shownExpected = expected.toPercentEncoding();
+    std::fprintf(stderr, "\nactual:   %.*s\nexpected: %.*s\n", int(shownActual.size()),
+                 shownActual.constData(), int(shownExpected.size()), shownExpected.constData());
     require(false, explanation);
 }

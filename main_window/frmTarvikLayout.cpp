@@ -7,6 +7,7 @@
 #include "FieldValidator.h"
 #include "ProgramLook.h"
 #include "SuspensionSample.h"
+#include "TextField.h"
 #include "VehicleListModel.h"
 #include "VehicleTableModel.h"
 #include "WindowParts.h"
@@ -199,7 +200,7 @@ void frmTarvik::buildSuspensionSample()
 
 void frmTarvik::addValueField(int index, Page page, int left, int top, int width, int height)
 {
-    auto *field = new QLineEdit(pages[page]);
+    QLineEdit *field = TextField::create(pages[page]);
     field->setObjectName(QStringLiteral("txtValue_%1").arg(index));
     field->setGeometry(twipRect(left, top, width, height));
     connect(field, &QLineEdit::textChanged, this, [this, index] { valueChanged(index); });
@@ -312,7 +313,7 @@ void frmTarvik::buildWheelsPage()
 
     cmbRims = new QComboBox(page);
     cmbRims->setObjectName(QStringLiteral("cmbRims"));
-    cmbRims->setEditable(true);
+    TextField::makeEditable(cmbRims);
     // A typed wheel model stays as typed: it is neither completed from the
     // list nor added to it.
     cmbRims->setInsertPolicy(QComboBox::NoInsert);
@@ -338,7 +339,7 @@ void frmTarvik::buildWheelsPage()
     txtRimTypes->setPalette(palette);
     txtRimTypes->setGeometry(twipRect(1140, 480, 2175, 2415));
 
-    txtWheelSize = new QLineEdit(page);
+    txtWheelSize = TextField::create(page);
     txtWheelSize->setObjectName(QStringLiteral("txtWheelSize"));
     txtWheelSize->setValidator(wheelValidator);
     txtWheelSize->setGeometry(twipRect(1140, 2940, 1215, 285));

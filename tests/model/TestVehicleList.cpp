@@ -113,20 +113,81 @@ void TestVehicleList::order_data()
         << QByteArrayList{"ALPHA", "ZULU"} << QByteArrayList{"ALPHA", "ZULU"};
     QTest::newRow("no lines") << QByteArrayList() << QByteArrayList() << QByteArrayList();
 
-    // Enough equal names that a sort which is not stable shows it.
-    const QByteArray marks("_`{|}~[]^");
-    QByteArrayList lines;
-    QByteArrayList carKeys;
-    QByteArrayList zedKeys;
-    for (int i = 0; i < 60; ++i) {
-        const QByteArray suffix = QByteArray(1, marks.at(i % marks.size())) + char('0' + i % 10);
-        const QByteArray key = (i % 3 ? "CAR" : "ZED") + suffix;
-        lines.append(key + " 1 2");
-        (i % 3 ? carKeys : zedKeys).append(key);
-    }
-    QTest::newRow("many equal names keep file order")
-        << lines << (QByteArrayList(carKeys.size(), "CAR") + QByteArrayList(zedKeys.size(), "ZED"))
-        << (carKeys + zedKeys);
+    // Names that share their first sixteen bytes, ignoring case, are put in
+    // order by what follows, under the same rules.
+    QTest::newRow("long names ordered by the bytes after the sixteenth")
+        << QByteArrayList{"ABCDEFGHIJKLMNOPzebra 1", "abcdefghijklmnopAPPLE 2",
+                          "AbCdEfGhIjKlMnOpMango 3"}
+        << QByteArrayList{"abcdefghijklmnopAPPLE", "AbCdEfGhIjKlMnOpMango", "ABCDEFGHIJKLMNOPzebra"}
+        << QByteArrayList{"abcdefghijklmnopAPPLE", "AbCdEfGhIjKlMnOpMango",
+                          "ABCDEFGHIJKLMNOPzebra"};
+    // Folded to small letters, the underscore comes before every letter; by
+    // the bytes as they stand, or folded to capitals, it would not.
+    QTest::newRow("case ignored after the sixteenth byte")
+        << QByteArrayList{"SIXTEEN_BYTES_AAzeta 1", "sixteen_bytes_aaALPHA 2",
+                          "Sixteen_Bytes_Aa_mid 3"}
+        << QByteArrayList{"Sixteen_Bytes_Aa_mid", "sixteen_bytes_aaALPHA", "SIXTEEN_BYTES_AAzeta"}
+        << QByteArrayList{"Sixteen_Bytes_Aa_mid", "sixteen_bytes_aaALPHA", "SIXTEEN_BYTES_AAzeta"};
+    // S and OE with caron and ligature: capitals 0x8A and 0x8C, small letters
+    // 0x9A and 0x9C.
+    QTest::newRow("code page letters folded after the sixteenth byte")
+        << QByteArrayList{"LONGSHAREDPREFIX\x9a"
+                          "a 1",
+                          "LONGSHAREDPREFIX\x8c"
+                          "b 2",
+                          "LONGSHAREDPREFIX\x8a"
+                          "c 3"}
+        << QByteArrayList{"LONGSHAREDPREFIX\x9a"
+                          "a",
+                          "LONGSHAREDPREFIX\x8a"
+                          "c",
+                          "LONGSHAREDPREFIX\x8c"
+                          "b"}
+        << QByteArrayList{"LONGSHAREDPREFIX\x9a"
+                          "a",
+                          "LONGSHAREDPREFIX\x8a"
+                          "c",
+                          "LONGSHAREDPREFIX\x8c"
+                          "b"};
+    QTest::newRow("a long name before the longer names it begins")
+        << QByteArrayList{"LONGSHAREDPREFIXABC 1", "LONGSHAREDPREFIXAB 2", "LONGSHAREDPREFIX 3"}
+        << QByteArrayList{"LONGSHAREDPREFIX", "LONGSHAREDPREFIXAB", "LONGSHAREDPREFIXABC"}
+        << QByteArrayList{"LONGSHAREDPREFIX", "LONGSHAREDPREFIXAB", "LONGSHAREDPREFIXABC"};
+    // The first sixteen bytes of a shorter name are filled up with NUL bytes,
+    // so the two look alike until the rest is compared.
+    QTest::newRow("a name of 15 bytes before one with NUL as its 16th")
+        << QByteArrayList{QByteArray("FIFTEENBYTESXYZ\0Q 1", 19), "FIFTEENBYTESXYZ 2"}
+        << QByteArrayList{"FIFTEENBYTESXYZ", QByteArray("FIFTEENBYTESXYZ\0Q", 17)}
+        << QByteArrayList{"FIFTEENBYTESXYZ", QByteArray("FIFTEENBYTESXYZ\0Q", 17)};
+    QTest::newRow("long names equal but for case keep file order")
+        << QByteArrayList{"LONGSHAREDPREFIXzed 1", "LONGSHAREDPREFIXaaa 2", "longsharedprefixZED 3",
+                          "LongSharedPrefixZed 4"}
+        << QByteArrayList{"LONGSHAREDPREFIXaaa", "LONGSHAREDPREFIXzed", "longsharedprefixZED",
+                          "LongSharedPrefixZed"}
+        << QByteArrayList{"LONGSHAREDPREFIXaaa", "LONGSHAREDPREFIXzed", "longsharedprefixZED",
+                          "LongSharedPrefixZed"};
+
+    // Enough equal names that a sort which is not stable shows it: short
+    // names, and long ones that are told apart only after the sixteenth byte.
+    const auto addManyEqualNames = [](const char *row, const QByteArray &prefix) {
+        const QByteArray marks("_`{|}~[]^");
+        QByteArrayList lines;
+        QByteArrayList carKeys;
+        QByteArrayList zedKeys;
+        for (int i = 0; i < 60; ++i) {
+            const QByteArray suffix =
+                QByteArray(1, marks.at(i % marks.size())) + char('0' + i % 10);
+            const QByteArray key = prefix + (i % 3 ? "CAR" : "ZED") + suffix;
+            lines.append(key + " 1 2");
+            (i % 3 ? carKeys : zedKeys).append(key);
+        }
+        QTest::newRow(row) << lines
+                           << (QByteArrayList(carKeys.size(), prefix + "CAR") +
+                               QByteArrayList(zedKeys.size(), prefix + "ZED"))
+                           << (carKeys + zedKeys);
+    };
+    addManyEqualNames("many equal names keep file order", QByteArray());
+    addManyEqualNames("many equal long names keep file order", "LONGSHAREDPREFIX");
 }
 
 void TestVehicleList::order()

@@ -1,6 +1,7 @@
 // Choosing a vehicle and editing it in the window: what showing a vehicle
 // does to its lines, which line each edit reaches, what the choice lists and
-// the wheel boxes write, and the input that is refused where it is typed.
+// the wheel boxes write, the input that is refused where it is typed, and
+// that no field cuts a long text short.
 #include "WindowKit.h"
 
 #include <QCheckBox>
@@ -47,6 +48,9 @@ private slots:
     void refusedInputDoesNotReachTheLine_data();
     void refusedInputDoesNotReachTheLine();
     void flagsEditorWritesTheFlagField();
+    void longTextPastedReachesTheLine_data();
+    void longTextPastedReachesTheLine();
+    void noTextFieldLimitsTheLength();
 
 private:
     TempGame *m_game = nullptr;
@@ -346,6 +350,60 @@ void TestMainWindowEditing::flagsEditorWritesTheFlagField()
     // Closing the editor reactivated the window, which loads nothing.
     QCOMPARE(list("cmbVehicles")->currentIndex(), 2);
     QCOMPARE(m_platform->storedReads, reads);
+}
+
+void TestMainWindowEditing::longTextPastedReachesTheLine_data()
+{
+    QTest::addColumn<QString>("widget");
+
+    QTest::newRow("mass, the first value") << QStringLiteral("txtValue_0");
+    QTest::newRow("rear lights, the last value") << QStringLiteral("txtValue_31");
+    QTest::newRow("wheel model") << QStringLiteral("cmbRims");
+    QTest::newRow("wheel scale") << QStringLiteral("txtWheelSize");
+}
+
+void TestMainWindowEditing::longTextPastedReachesTheLine()
+{
+    QFETCH(QString, widget);
+
+    QLineEdit *field = widget == QLatin1String("cmbRims") ? list("cmbRims")->lineEdit()
+                                                          : child<QLineEdit>(*m_window, widget);
+    QVERIFY(field);
+    // Longer than a text field takes by default (32,767 characters).
+    const QByteArray text = QByteArray("4.5").repeated(20000);
+
+    showPageOf(*m_window, field);
+    clickInto(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    pasteText(field, QString::fromLatin1(text));
+
+    QCOMPARE(field->text().size(), text.size());
+    if (widget.startsWith(QLatin1String("txtValue_"))) {
+        const int index = widget.mid(9).toInt();
+        QVERIFY(
+            m_window->Data().HandlingLines().at(AbcOneLine) ==
+            handlingLine("ABC1", {{0, index == 0 ? text : QByteArray("1100.0")}, {index, text}}));
+    } else {
+        const bool rim = widget == QLatin1String("cmbRims");
+        QVERIFY(m_window->Data().IDELines().at(AbcOneLine) ==
+                wheelLine("90, ABC1, abc1, car", rim ? text : "250", rim ? "0.7" : text));
+    }
+}
+
+void TestMainWindowEditing::noTextFieldLimitsTheLength()
+{
+    // Every text field of the window, those inside the choice lists included,
+    // holds whatever text it is given, as showing a vehicle gives it.
+    const QList<QLineEdit *> fields = m_window->findChildren<QLineEdit *>();
+    QVERIFY(fields.size() >= 34); // the 32 values, the wheel model and the wheel scale
+    const QString text = QStringLiteral("9").repeated(70000);
+    for (QLineEdit *field : fields) {
+        field->setText(text);
+        QVERIFY2(field->text() == text,
+                 qPrintable(QStringLiteral("a text field in %1 (%2) keeps %3 characters")
+                                .arg(field->parentWidget()->objectName(), field->objectName())
+                                .arg(field->text().size())));
+    }
 }
 
 QTEST_MAIN(TestMainWindowEditing)
