@@ -1,6 +1,7 @@
 // Whole-file text access and the line helpers that every game file goes
-// through. Text here is raw bytes: lines are never decoded until they are shown,
-// so what is not edited is written back exactly as it was read.
+// through. Text here is raw bytes: lines are never decoded until they are
+// shown, so no byte changes on its way through the editor unless a line is
+// shown or edited.
 #pragma once
 
 #include <QByteArray>
