@@ -8,3 +8,6 @@ foreach(test Startup Editing Saving Look GameFolder)
                 ${CMAKE_CURRENT_LIST_DIR}/window/WindowKit.h
         LIBS tarvik_window)
 endforeach()
+tarvik_add_test(test_save_messages
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/window/TestSaveMessages.cpp
+    LIBS tarvik_window)
