@@ -620,12 +620,17 @@ void TestSaving::invalidValueBlocksSave()
     QCOMPARE(TempGame::read(m_game->handlingPath()), m_handling);
     QCOMPARE(TempGame::read(m_game->idePath()), m_ide);
 
-    // Putting a sound value back unblocks the save.
+    // Putting a sound value back unblocks the save, and the values after it
+    // stand where they stood.
     fields.setValueText(field, old);
     const SaveResult saved = data.Save();
     QVERIFY2(saved.ok(), qPrintable(saved.reason));
-    QVERIFY(TempGame::read(m_game->handlingPath()).contains(heronShown));
-    QVERIFY(TempGame::read(m_game->idePath()).contains("HERON,  252, 0.8"));
+    QCOMPARE(TempGame::read(m_game->handlingPath()),
+             QByteArray(m_handling).replace(heronStored, heronShown));
+    QCOMPARE(TempGame::read(m_game->idePath()),
+             QByteArray(m_ide)
+                 .replace(heronIdeStored, QByteArray(heronIdeShown).replace("238", "252"))
+                 .replace("KESTREL, 250", "KESTREL,  250"));
 }
 
 void TestSaving::invalidValueInLineNoLongerShown()
