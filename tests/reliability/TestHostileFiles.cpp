@@ -4,8 +4,8 @@
 // what the naming rule gives, shows the first vehicle, and saving without an
 // edit writes the files back byte for byte.
 #include "Cp1252.h"
-#include "FieldsHarness.h"
 #include "GameData.h"
+#include "ShownVehicle.h"
 #include "TempGame.h"
 
 #include <QRandomGenerator>
@@ -189,7 +189,7 @@ void TestHostileFiles::showFirstVehicle()
     QByteArray normalised = handlingBefore.at(index);
     OneSpace(normalised);
 
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show(key);
 
     // Only the vehicle's own lines changed, and only in their blanks.
@@ -205,7 +205,7 @@ void TestHostileFiles::showFirstVehicle()
     QCOMPARE(GameData::Identifier(shown), GameData::Identifier(handlingBefore.at(index)));
     const QList<QByteArray> values = valuesOf(normalised);
     QVERIFY(valuesOf(shown) == values);
-    for (int k = 0; k < VehicleFields::ValueCount; ++k) {
+    for (int k = 0; k < HandlingLine::ValueCount; ++k) {
         QCOMPARE(fields.valueText(k), k < values.size() ? Cp1252::decode(values.at(k)) : QString());
     }
 
