@@ -180,8 +180,14 @@ SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &opti
     result.changedPaths.clear();
 
     // A read-only file is made writable first, as the editor has always done.
+    // Only the file's own bits are kept to put back: QFile::permissions also
+    // gives what the current user may do (ReadUser, WriteUser), which
+    // setPermissions would give the owner, so that a file the superuser or a
+    // member of its group may write would come back writable for its owner.
+    const QFileDevice::Permissions currentUser =
+        QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     for (Pending &p : pending) {
-        p.permissions = QFile::permissions(p.file->path);
+        p.permissions = QFile::permissions(p.file->path) & ~currentUser;
         if (p.permissions & QFileDevice::WriteOwner)
             continue;
         if (!QFile::setPermissions(p.file->path, p.permissions | QFileDevice::WriteOwner))
