@@ -6,4 +6,5 @@ tarvik_add_test(test_line_lookup SOURCES model/TestLineLookup.cpp LIBS tarvik_mo
 tarvik_add_test(test_handling_line SOURCES model/TestHandlingLine.cpp LIBS tarvik_model)
 tarvik_add_test(test_definition_line SOURCES model/TestDefinitionLine.cpp LIBS tarvik_model)
 tarvik_add_test(test_vehicle_list SOURCES model/TestVehicleList.cpp LIBS tarvik_model)
+tarvik_add_test(test_game_files SOURCES model/TestGameFiles.cpp LIBS tarvik_model)
 tarvik_add_test(test_saving SOURCES model/TestSaving.cpp LIBS tarvik_model)

@@ -2,6 +2,25 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
+namespace {
+
+QString verb(FailingWriter::Step step)
+{
+    switch (step) {
+    case FailingWriter::Step::Begin:
+        return QStringLiteral("begin");
+    case FailingWriter::Step::Write:
+        return QStringLiteral("write");
+    case FailingWriter::Step::Commit:
+        return QStringLiteral("commit");
+    }
+    return QString();
+}
+
+} // namespace
+
 class FailingFile : public ReplacingFile
 {
 public:
@@ -14,29 +33,29 @@ public:
 
     bool write(QByteArrayView bytes) override
     {
-        if (!step(FailingWriter::Step::Write, QStringLiteral("write ")))
+        if (!step(FailingWriter::Step::Write))
             return false;
         return m_file->write(bytes);
     }
 
     bool commit() override
     {
-        if (!step(FailingWriter::Step::Commit, QStringLiteral("commit ")))
+        if (!step(FailingWriter::Step::Commit))
             return false;
         return m_file->commit();
     }
 
     QString errorString() const override
     {
-        return m_failed ? FailingWriter::reason() : m_file->errorString();
+        return m_failed ? FailingWriter::reason(*m_failed, m_name) : m_file->errorString();
     }
 
 private:
-    bool step(FailingWriter::Step step, const QString &verb)
+    bool step(FailingWriter::Step step)
     {
-        m_writer.m_log.append(verb + m_name);
-        if (m_writer.fails(m_name, m_occurrence, step))
-            m_failed = true;
+        m_writer.m_log.append(verb(step) + u' ' + m_name);
+        if (!m_failed && m_writer.fails(m_name, m_occurrence, step))
+            m_failed = step;
         return !m_failed;
     }
 
@@ -44,8 +63,13 @@ private:
     std::unique_ptr<ReplacingFile> m_file;
     QString m_name;
     int m_occurrence;
-    bool m_failed = false;
+    std::optional<FailingWriter::Step> m_failed;
 };
+
+QString FailingWriter::reason(Step step, const QString &fileName)
+{
+    return QStringLiteral("Refused by the test: ") + verb(step) + u' ' + fileName;
+}
 
 void FailingWriter::failAt(const QString &fileName, int occurrence, Step step)
 {
@@ -75,9 +99,9 @@ std::unique_ptr<ReplacingFile> FailingWriter::begin(const QString &path, QString
 {
     const QString name = QFileInfo(path).fileName();
     const int occurrence = int(begun().count(name)) + 1;
-    m_log.append(QStringLiteral("begin ") + name);
+    m_log.append(verb(Step::Begin) + u' ' + name);
     if (fails(name, occurrence, Step::Begin)) {
-        *error = reason();
+        *error = reason(Step::Begin, name);
         return nullptr;
     }
     std::unique_ptr<ReplacingFile> file = FileWriter::system().begin(path, error);

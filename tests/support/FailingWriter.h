@@ -16,8 +16,9 @@ class FailingWriter : public FileWriter
 public:
     enum class Step { Begin, Write, Commit };
 
-    // The reason the failing step gives.
-    static QString reason() { return QStringLiteral("Refused by the test"); }
+    // The reason a failing step gives, such as "Refused by the test: commit
+    // handling.cfg".
+    static QString reason(Step step, const QString &fileName);
 
     // Makes the step of the occurrence-th replacement (from 1) of the file
     // of this name fail.
