@@ -2,7 +2,7 @@
 
 #include "Baselines.h"
 #include "GameData.h"
-#include "ModelFields.h"
+#include "ShownVehicle.h"
 #include "Stopwatch.h"
 
 #include <QList>
@@ -13,12 +13,12 @@ namespace {
 
 // Times showing one entry, with a neighbouring entry shown before each run so
 // that the fields really change.
-double timeShow(ModelFields &fields, const QList<VehicleEntry> &entries, qsizetype at, int reps)
+double timeShow(ShownVehicle &fields, const QList<VehicleEntry> &entries, qsizetype at, int reps)
 {
     const qsizetype other = at + 1 < entries.size() ? at + 1 : at - 1;
     return Stopwatch::MedianMs(
-        reps, [&] { fields.Show(entries[at].key); },
-        [&] { fields.Show(entries[std::max<qsizetype>(other, 0)].key); });
+        reps, [&] { fields.show(entries[at].key); },
+        [&] { fields.show(entries[std::max<qsizetype>(other, 0)].key); });
 }
 
 // Times one keystroke's worth of change to a text: a character added, then
@@ -43,7 +43,7 @@ ModelBench::Figures ModelBench::Run(const QString &gameDir, int repetitions)
     {
         GameData data;
         QList<VehicleEntry> entries;
-        ModelFields fields{data};
+        ShownVehicle fields{data};
     };
     std::unique_ptr<Session> session;
     Baselines::SettleDisk();
@@ -52,27 +52,27 @@ ModelBench::Figures ModelBench::Run(const QString &gameDir, int repetitions)
         [&] {
             session = std::make_unique<Session>();
             session->data.Load(gameDir);
-            session->entries = session->data.ListVehicles();
+            session->entries = session->data.Vehicles();
             if (!session->entries.isEmpty())
-                session->fields.Show(session->entries.first().key);
+                session->fields.show(session->entries.first().key);
         },
         [&session] { session.reset(); });
     session.reset();
 
     GameData data;
     data.Load(gameDir);
-    const QList<VehicleEntry> entries = data.ListVehicles();
+    const QList<VehicleEntry> entries = data.Vehicles();
     if (entries.size() < 2) {
         figures.error = QStringLiteral("fewer than two vehicles listed");
         return figures;
     }
-    ModelFields fields(data);
+    ShownVehicle fields(data);
     const int quick = repetitions * 3 + 1;
     figures.showFirst = timeShow(fields, entries, 0, quick);
     figures.showMiddle = timeShow(fields, entries, entries.size() / 2, quick);
     figures.showLast = timeShow(fields, entries, entries.size() - 1, quick);
 
-    fields.Show(entries[entries.size() / 2].key);
+    fields.show(entries[entries.size() / 2].key);
     figures.valueEdit =
         timeEdits([&fields] { return fields.valueText(0); },
                   [&fields](const QString &t) { fields.setValueText(0, t); }, quick);

@@ -12,7 +12,7 @@ public:
     {
         bool ok = false;
         QString error;
-        double load = 0;      // Load, ListVehicles and showing the first entry
+        double load = 0;      // Load (which lists the vehicles) and showing the first entry
         double showFirst = 0; // showing the first, middle and last list entry
         double showMiddle = 0;
         double showLast = 0;

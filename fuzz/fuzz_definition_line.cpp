@@ -5,11 +5,11 @@
 // the lookup answers what a scan from the top does after every change.
 
 #include "Cp1252.h"
-#include "FuzzFields.h"
 #include "GameData.h"
 #include "LineScan.h"
 #include "OneSpaceScan.h"
 #include "Require.h"
+#include "ShownVehicle.h"
 #include "TextFile.h"
 
 #include <QSet>
@@ -104,14 +104,26 @@ void requireWheels(const QByteArray &line, const WheelFields &expected, const ch
     requireEqual(now.size, expected.size, explanation);
 }
 
-void checkVehicle(GameData &data, FuzzFields &fields, const QList<QByteArray> &keys,
+// Writes the wheel texts on show into the line, as typing into either wheel
+// field does.
+void rewriteFromFields(GameData &data, const ShownVehicle &fields, int index)
+{
+    QByteArray model;
+    QByteArray scale;
+    require(Cp1252::encode(fields.rimText(), &model) &&
+                Cp1252::encode(fields.wheelSizeText(), &scale),
+            "a wheel field shows what no byte holds");
+    data.UpdateIDE(index, model, scale);
+}
+
+void checkVehicle(GameData &data, ShownVehicle &fields, const QList<QByteArray> &keys,
                   const QByteArray &key, unsigned seed)
 {
     const Lines before = data.IDELines();
     const std::optional<int> found = data.FindIDELine(key);
     require(found == FindIDELineScan(before, key), "FindIDELine does not answer what a scan does");
 
-    fields.showDefinition(key);
+    fields.show(key);
     requireOthersUnchanged(before, data.IDELines(), found);
     if (!found) {
         require(fields.rimText().isEmpty() && fields.wheelSizeText().isEmpty(),
@@ -134,16 +146,16 @@ void checkVehicle(GameData &data, FuzzFields &fields, const QList<QByteArray> &k
     requireWheels(shown, expected, "showing the wheel fields changed the line's other fields");
     requireLookups(data, keys);
 
-    data.UpdateIDE(index, fields);
+    rewriteFromFields(data, fields, index);
     const QByteArray rebuilt = data.IDELines()[index];
     requireWheels(rebuilt, expected, "rebuilding changed the line's other fields");
-    data.UpdateIDE(index, fields);
+    rewriteFromFields(data, fields, index);
     requireEqual(data.IDELines()[index], rebuilt, "rebuilding twice changed the line");
 
     // Showing it again only normalises the rebuilt line: the two blanks that a
     // rebuild puts before the wheel model id collapse to one.
     fields.wheelChanges = 0;
-    fields.showDefinition(key);
+    fields.show(key);
     require(fields.wheelChanges == 0, "showing the wheel fields again changed one");
     requireEqual(data.IDELines()[index], OneSpaceScan(rebuilt),
                  "showing the wheel fields again did more than normalise the line");
@@ -182,7 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     GameData game;
     game.SetLines(handling, ide);
-    FuzzFields fields(game);
+    ShownVehicle fields(game);
     for (qsizetype i = 0; i < keys.size() && i < VehiclesShown; ++i)
         checkVehicle(game, fields, keys, keys[i], seed + unsigned(i));
     return 0;

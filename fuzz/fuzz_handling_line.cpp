@@ -4,11 +4,11 @@
 // again changes nothing. An edit of one field changes that value only.
 
 #include "Cp1252.h"
-#include "FuzzFields.h"
 #include "GameData.h"
 #include "LineScan.h"
 #include "OneSpaceScan.h"
 #include "Require.h"
+#include "ShownVehicle.h"
 #include "TextFile.h"
 
 #include <cstddef>
@@ -65,15 +65,24 @@ void requireLookups(const GameData &data, const QList<VehicleEntry> &entries)
     }
 }
 
-void requireFieldsShow(const FuzzFields &fields, const QList<QByteArray> &values)
+void requireFieldsShow(const ShownVehicle &fields, const QList<QByteArray> &values)
 {
-    for (int k = 0; k < VehicleFields::ValueCount; ++k) {
+    for (int k = 0; k < HandlingLine::ValueCount; ++k) {
         const QString expected = k < values.size() ? Cp1252::decode(values[k]) : QString();
         require(fields.valueText(k) == expected, "a field does not show its column's value");
     }
 }
 
-void checkVehicle(GameData &data, FuzzFields &fields, const QList<VehicleEntry> &entries,
+// Rebuilds the line on show from the fields as they are, as typing the text a
+// field already holds into it would if it ran the field's change handling.
+void rebuildFromFields(GameData &data, const ShownVehicle &fields, int index)
+{
+    QByteArray first;
+    require(Cp1252::encode(fields.valueText(0), &first), "a field shows what no byte holds");
+    data.UpdateVehic(index, 0, first);
+}
+
+void checkVehicle(GameData &data, ShownVehicle &fields, const QList<VehicleEntry> &entries,
                   const QByteArray &key, unsigned seed)
 {
     const Lines before = data.HandlingLines();
@@ -88,7 +97,7 @@ void checkVehicle(GameData &data, FuzzFields &fields, const QList<VehicleEntry> 
 
     // Showing: normalised, then rebuilt by every field that changed.
     fields.valueChanges = 0;
-    fields.showHandling(key);
+    fields.show(key);
     const QByteArray shown = data.HandlingLines()[index];
     requireOthersUnchanged(before, data.HandlingLines(), index);
     require(identifierOf(shown) == identifier, "showing a line changed its identifier");
@@ -101,14 +110,14 @@ void checkVehicle(GameData &data, FuzzFields &fields, const QList<VehicleEntry> 
             "a shown line without an edit is refused as invalid");
 
     // Rebuilding from unchanged fields settles at the rebuilt form.
-    data.UpdateVehic(key, fields);
+    rebuildFromFields(data, fields, index);
     requireEqual(data.HandlingLines()[index], rebuilt, "rebuilding does not give the rebuilt form");
-    data.UpdateVehic(key, fields);
+    rebuildFromFields(data, fields, index);
     requireEqual(data.HandlingLines()[index], rebuilt, "rebuilding twice changed the line");
 
     // Showing the same line again changes neither fields nor line.
     fields.valueChanges = 0;
-    fields.showHandling(key);
+    fields.show(key);
     require(fields.valueChanges == 0, "showing a line again changed a field");
     requireEqual(data.HandlingLines()[index], rebuilt, "showing a line again changed it");
 
@@ -136,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     GameData game;
     game.SetLines(SplitLines(bytes), {});
-    FuzzFields fields(game);
+    ShownVehicle fields(game);
     const QList<VehicleEntry> entries = game.ListVehicles();
     for (qsizetype i = 0; i < entries.size() && i < VehiclesShown; ++i)
         checkVehicle(game, fields, entries, entries[i].key, seed + unsigned(i));

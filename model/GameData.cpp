@@ -11,6 +11,7 @@ void GameData::reset()
     m_vehicles = ::ListVehicles(m_handling.lines);
     m_rowLines.assign(size_t(m_vehicles.size()), -2);
     m_shown = ShownLine();
+    m_shownIDE = -1;
     m_shownRow = -1;
     m_invalidValue.clear();
 }
@@ -44,8 +45,10 @@ HandlingLine::Values GameData::valuesOf(const QByteArray &line, bool rebuiltWith
 
 HandlingLine::Values GameData::LoadVehic(std::optional<int> lineIndex)
 {
+    m_shownRow = -1;
     if (!lineIndex || *lineIndex < 0 || *lineIndex >= m_handling.lines.size()) {
         m_shown = ShownLine();
+        m_texts.values = {};
         return {};
     }
     const int index = *lineIndex;
@@ -58,14 +61,13 @@ HandlingLine::Values GameData::LoadVehic(std::optional<int> lineIndex)
         OneSpace(line);
     HandlingLine::Values values = HandlingLine::Read(line, rebuiltWithEmptyValue);
     m_shown = ShownLine{index, values.columns, values.extra};
-    // Shown values are written back at once, as if typed: the line comes out
-    // as its identifier and its values, each after a single blank.
-    HandlingLine::Rebuilt rebuilt = HandlingLine::Rebuild(Identifier(line), values);
-    line = std::move(rebuilt.line);
-    if (rebuilt.invalidField >= 0)
-        m_invalidValue.insert(index, rebuilt.invalidField);
-    else
-        m_invalidValue.remove(index);
+    // The fields' change handling rebuilds the line from the fields each time
+    // one of them changes; once the last has changed, the line is what its
+    // own values rebuild.
+    if (values.values != m_texts.values) {
+        m_texts.values = values.values;
+        rebuildLine(index, values);
+    }
     return values;
 }
 
@@ -74,42 +76,71 @@ void GameData::UpdateVehic(int lineIndex, int field, QByteArrayView value)
     if (lineIndex < 0 || lineIndex >= m_handling.lines.size() || field < 0 ||
         field >= HandlingLine::ValueCount)
         return;
-    QByteArray &line = m_handling.lines[lineIndex];
-    HandlingLine::Values values = valuesOf(line, m_invalidValue.contains(lineIndex));
-    // The line on show keeps the shape it had when shown: a column typed
-    // past its end and emptied again is gone again.
+    HandlingLine::Values values;
     if (lineIndex == m_shown.index) {
+        // The line on show is rebuilt from the fields, and keeps the shape it
+        // had when shown: a column typed past its end and emptied again is
+        // gone again.
+        m_texts.values[size_t(field)] = value.toByteArray();
+        values.values = m_texts.values;
         values.columns = m_shown.columns;
         values.extra = m_shown.extra;
+    } else {
+        values = valuesOf(m_handling.lines[lineIndex], m_invalidValue.contains(lineIndex));
+        values.values[size_t(field)] = value.toByteArray();
     }
-    values.values[size_t(field)] = value.toByteArray();
+    rebuildLine(lineIndex, values);
+}
+
+void GameData::rebuildLine(int index, const HandlingLine::Values &values)
+{
+    QByteArray &line = m_handling.lines[index];
     HandlingLine::Rebuilt rebuilt = HandlingLine::Rebuild(Identifier(line), values);
     line = std::move(rebuilt.line);
     if (rebuilt.invalidField >= 0)
-        m_invalidValue.insert(lineIndex, rebuilt.invalidField);
+        m_invalidValue.insert(index, rebuilt.invalidField);
     else
-        m_invalidValue.remove(lineIndex);
+        m_invalidValue.remove(index);
 }
 
 std::optional<DefinitionLine::Wheels> GameData::LoadIDE(std::optional<int> ideIndex)
 {
-    if (!ideIndex || *ideIndex < 0 || *ideIndex >= m_ide.lines.size())
+    m_shownRow = -1;
+    if (!ideIndex || *ideIndex < 0 || *ideIndex >= m_ide.lines.size()) {
+        m_shownIDE = -1;
+        showWheels(std::nullopt);
         return std::nullopt;
+    }
+    const int index = *ideIndex;
+    m_shownIDE = index;
     // Normalising changes only blanks and tabs, which no lookup depends on.
-    QByteArray line = m_ide.lines[*ideIndex];
-    OneSpace(line);
-    std::optional<DefinitionLine::Wheels> wheels = DefinitionLine::ReadWheels(line);
-    // Shown wheel fields are written back at once, as if typed.
-    if (wheels)
-        line = DefinitionLine::WriteWheels(line, wheels->model, wheels->scale);
-    setIDELine(*ideIndex, std::move(line));
+    const std::optional<DefinitionLine::Wheels> wheels =
+        DefinitionLine::ReadWheels(OneSpace(m_ide.lines[index]));
+    const bool changed =
+        wheels ? wheels->model != m_texts.wheelModel || wheels->scale != m_texts.wheelScale : false;
+    showWheels(wheels);
+    // As with the values, a wheel field that changes writes the line's wheel
+    // fields again; a line without a comma has none to write.
+    if (changed)
+        setIDELine(index,
+                   DefinitionLine::WriteWheels(m_ide.lines[index], wheels->model, wheels->scale));
     return wheels;
+}
+
+void GameData::showWheels(const std::optional<DefinitionLine::Wheels> &wheels)
+{
+    m_texts.wheelModel = wheels ? wheels->model : QByteArray();
+    m_texts.wheelScale = wheels ? wheels->scale : QByteArray();
 }
 
 void GameData::UpdateIDE(int ideIndex, QByteArrayView model, QByteArrayView scale)
 {
     if (ideIndex < 0 || ideIndex >= m_ide.lines.size())
         return;
+    if (ideIndex == m_shownIDE) {
+        m_texts.wheelModel = model.toByteArray();
+        m_texts.wheelScale = scale.toByteArray();
+    }
     setIDELine(ideIndex, DefinitionLine::WriteWheels(m_ide.lines[ideIndex], model, scale));
 }
 
@@ -148,9 +179,9 @@ void GameData::ShowVehicle(int row)
 {
     if (row < 0 || row >= m_vehicles.size())
         return;
-    m_shownRow = row;
     LoadVehic(lineOf(row));
     LoadIDE(ideLineOf(row));
+    m_shownRow = row;
 }
 
 bool GameData::HasColumn(int row, int column) const
@@ -237,16 +268,25 @@ bool GameData::SetValue(int row, int column, QByteArrayView value)
     if (row != m_shownRow)
         ShowVehicle(row);
     if (column < VehicleColumn::ValueCount) {
-        UpdateVehic(*lineOf(row), column, value);
+        const int line = *lineOf(row);
+        if (line != m_shown.index || value != m_texts.values[size_t(column)])
+            UpdateVehic(line, column, value);
         return true;
     }
     const int ide = *ideLineOf(row);
-    const std::optional<DefinitionLine::Wheels> wheels =
-        DefinitionLine::ReadWheels(m_ide.lines[ide]);
-    if (column == VehicleColumn::WheelModel)
-        UpdateIDE(ide, value, wheels ? wheels->scale : QByteArray());
-    else
-        UpdateIDE(ide, wheels ? wheels->model : QByteArray(), value);
+    // The other wheel field keeps the text on show, as typed.
+    QByteArray model = m_texts.wheelModel;
+    QByteArray scale = m_texts.wheelScale;
+    if (ide != m_shownIDE) {
+        const std::optional<DefinitionLine::Wheels> wheels =
+            DefinitionLine::ReadWheels(m_ide.lines[ide]);
+        model = wheels ? wheels->model : QByteArray();
+        scale = wheels ? wheels->scale : QByteArray();
+    } else if ((column == VehicleColumn::WheelModel ? model : scale) == value) {
+        return true;
+    }
+    (column == VehicleColumn::WheelModel ? model : scale) = value.toByteArray();
+    UpdateIDE(ide, model, scale);
     return true;
 }
 
@@ -293,9 +333,20 @@ void GameData::Restore(const VehicleState &state)
             m_invalidValue.insert(state.line, state.invalidField);
         else
             m_invalidValue.remove(state.line);
+        if (state.line == m_shown.index) {
+            const HandlingLine::Values values = valuesOf(state.handling, state.invalidField >= 0);
+            m_shown.columns = values.columns;
+            m_shown.extra = values.extra;
+            m_texts.values = values.values;
+        }
     }
-    if (state.ideLine >= 0 && state.ideLine < m_ide.lines.size())
+    if (state.ideLine >= 0 && state.ideLine < m_ide.lines.size()) {
         setIDELine(state.ideLine, state.ide);
+        if (state.ideLine == m_shownIDE) {
+            QByteArray line = state.ide;
+            showWheels(DefinitionLine::ReadWheels(OneSpace(line)));
+        }
+    }
 }
 
 SaveResult GameData::Save(const SaveOptions &options, FileWriter &writer)

@@ -20,6 +20,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -59,13 +60,22 @@ public:
     // the line's shape is kept for the edits that follow. A line that the
     // editor rebuilt with an emptied value is not normalised again, since
     // that would move every later value up a column. No line, no values.
+    //
+    // The values become the texts on show. Where they differ from the texts
+    // on show before, the line is also rebuilt from them, as the editor has
+    // always done: each field that changes runs its change handling, which
+    // rebuilds the line (so a blank at its end goes).
     HandlingLine::Values LoadVehic(std::optional<int> lineIndex);
     // Replaces one value of a handling line and rebuilds the line; its
-    // identifier and what stood after its 32nd value are kept.
+    // identifier and what stood after its 32nd value are kept. The line on
+    // show is rebuilt from the texts on show, as typed, so that a value
+    // holding a blank does not shift the values after it.
     void UpdateVehic(int lineIndex, int field, QByteArrayView value);
 
     // Normalises a definition line and gives its wheel fields; nothing when
-    // there is no line or it has no comma.
+    // there is no line or it has no comma. The fields become the wheel texts
+    // on show, and where they differ from those before, the line's wheel
+    // fields are written again (see DefinitionLine::WriteWheels).
     std::optional<DefinitionLine::Wheels> LoadIDE(std::optional<int> ideIndex);
     // Rewrites the wheel fields of a definition line.
     void UpdateIDE(int ideIndex, QByteArrayView model, QByteArrayView scale);
@@ -95,7 +105,8 @@ public:
     // included): a change of one is a change of all.
     QList<int> RowsSharingLine(int row) const;
     // Sets the column's text; false, changing nothing, when the vehicle has
-    // no place for it.
+    // no place for it. The text on show already changes nothing, as a field
+    // given its own text does not.
     bool SetValue(int row, int column, QByteArrayView value);
 
     // Everything of a vehicle's lines that a change can alter, to put it
@@ -111,6 +122,8 @@ public:
         bool operator!=(const VehicleState &other) const { return !(*this == other); }
     };
     VehicleState StateOf(int row) const;
+    // Puts the lines back; the texts on show become theirs where the lines
+    // are on show, so that the next change is made to what was put back.
     void Restore(const VehicleState &state);
     // The vehicle's lines as last read or saved.
     VehicleState SavedStateOf(int row) const;
@@ -122,7 +135,9 @@ private:
     std::optional<int> lineOf(int row) const;
     std::optional<int> ideLineOf(int row) const;
     HandlingLine::Values valuesOf(const QByteArray &line, bool rebuiltWithEmptyValue) const;
+    void rebuildLine(int index, const HandlingLine::Values &values);
     void setIDELine(int index, QByteArray line);
+    void showWheels(const std::optional<DefinitionLine::Wheels> &wheels);
 
     // The handling line on show, as LoadVehic found it: how many value
     // columns it had and what stood after the 32nd.
@@ -131,6 +146,16 @@ private:
         int index = -1;
         int columns = 0;
         QByteArray extra;
+    };
+
+    // What the editor's fields hold: the values and the wheel fields of the
+    // vehicle on show, as shown or as typed since. Like the fields, they
+    // outlive loading another folder.
+    struct ShownTexts
+    {
+        std::array<QByteArray, HandlingLine::ValueCount> values;
+        QByteArray wheelModel;
+        QByteArray wheelScale;
     };
 
     QString m_gameDir;
@@ -144,6 +169,8 @@ private:
     // Each row's handling line, looked up when first needed (-2: not yet).
     mutable std::vector<int> m_rowLines;
     ShownLine m_shown;
+    int m_shownIDE = -1;
+    ShownTexts m_texts;
     int m_shownRow = -1;
     // Rebuilt handling line -> field index of its first value that would not
     // survive being read again (empty, or holding a blank or tab).

@@ -144,8 +144,12 @@ SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &opti
                 QFile::setPermissions(p.file->path, p.permissions);
         }
     };
+    // A save that fails leaves the folder as it found it: the backups it made
+    // go too, as the originals they copy are still in place.
     auto fail = [&](const QString &path, const QString &reason) {
         restorePermissions();
+        for (const QString &backup : std::as_const(result.backupPaths))
+            QFile::remove(backup);
         SaveResult failed;
         failed.status = SaveResult::Status::Failed;
         failed.path = path;
@@ -175,21 +179,15 @@ SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &opti
     }
     result.changedPaths.clear();
 
-    // The originals are kept once, beside the files; a backup that exists is
-    // never written over, whoever made it.
-    for (const Pending &p : pending) {
-        const QString backup = p.file->path + QStringLiteral(".bak");
-        if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink())
-            continue;
-        QString error;
-        if (!writeWhole(writer, backup, p.onDisk, &error))
-            return fail(backup, error);
-        result.backupPaths.append(backup);
-    }
-
     // A read-only file is made writable first, as the editor has always done.
+    // Only the file's own bits are kept to put back: QFile::permissions also
+    // gives what the current user may do (ReadUser, WriteUser), which
+    // setPermissions would give the owner, so that a file the superuser or a
+    // member of its group may write would come back writable for its owner.
+    const QFileDevice::Permissions currentUser =
+        QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
     for (Pending &p : pending) {
-        p.permissions = QFile::permissions(p.file->path);
+        p.permissions = QFile::permissions(p.file->path) & ~currentUser;
         if (p.permissions & QFileDevice::WriteOwner)
             continue;
         if (!QFile::setPermissions(p.file->path, p.permissions | QFileDevice::WriteOwner))
@@ -206,6 +204,20 @@ SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &opti
             return fail(p.file->path, error);
         if (!writeLines(*p.replacement, p.file->lines, &p.newSize, &p.newHash))
             return fail(p.file->path, p.replacement->errorString());
+    }
+
+    // The originals are kept once, beside the files; a backup that exists is
+    // never written over, whoever made it. They are made only once the new
+    // texts are written, so that a save that cannot write a file leaves no
+    // backup of it behind, and fails on that file.
+    for (const Pending &p : pending) {
+        const QString backup = p.file->path + QStringLiteral(".bak");
+        if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink())
+            continue;
+        QString error;
+        if (!writeWhole(writer, backup, p.onDisk, &error))
+            return fail(backup, error);
+        result.backupPaths.append(backup);
     }
 
     for (Pending &p : pending) {
@@ -227,12 +239,17 @@ SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &opti
                     rollbackReason = error;
             }
         }
-        SaveResult failed = fail(p.file->path, reason);
-        if (!notPutBack.isEmpty()) {
-            failed.status = SaveResult::Status::RollbackFailed;
-            failed.newTextPaths = notPutBack;
-            failed.rollbackReason = rollbackReason;
-        }
+        if (notPutBack.isEmpty())
+            return fail(p.file->path, reason);
+        // The backups stay: they may hold the only copy of an old text.
+        restorePermissions();
+        SaveResult failed;
+        failed.status = SaveResult::Status::RollbackFailed;
+        failed.path = p.file->path;
+        failed.reason = reason;
+        failed.newTextPaths = notPutBack;
+        failed.rollbackReason = rollbackReason;
+        failed.backupPaths = result.backupPaths;
         return failed;
     }
 

@@ -68,7 +68,9 @@ struct SaveResult
     // their old text back failed.
     QStringList newTextPaths;
     QString rollbackReason;
-    QStringList backupPaths; // Saved: backups of the originals made by this save
+    // Saved, RollbackFailed: backups of the originals made by this save (a
+    // save that fails otherwise takes its backups back).
+    QStringList backupPaths;
 
     bool ok() const { return status == Status::Saved; }
 };
@@ -78,7 +80,9 @@ struct SaveResult
 // full beside its original before any original is replaced, and if one
 // cannot be replaced those already replaced get their old content back.
 // Before a file is first replaced, its original is copied to <name>.bak
-// beside it, unless that file already exists. A read-only file is made
-// writable for its owner; if the save fails its permissions are put back.
+// beside it, unless that file already exists; a save that fails removes the
+// backups it made, unless putting an old text back failed. A read-only file
+// is made writable for its owner; if the save fails its permissions are put
+// back.
 SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &options,
                          FileWriter &writer);

@@ -1,7 +1,9 @@
-// Showing a handling line in the 32 value fields and rebuilding it from them,
-// through fields that run the rebuild on every change as the editor's do.
-#include "FieldsHarness.h"
+// A handling line: reading its values and rebuilding it (HandlingLine), and
+// showing it in the 32 value fields and editing it the way the editor window
+// does (GameData, through ShownVehicle).
 #include "GameData.h"
+#include "HandlingLine.h"
+#include "ShownVehicle.h"
 
 #include <QTest>
 
@@ -29,9 +31,22 @@ QByteArray line(const QByteArray &identifier, const QByteArrayList &values)
 QStringList fieldTexts(const QByteArrayList &values)
 {
     QStringList result;
-    for (int i = 0; i < VehicleFields::ValueCount; ++i)
+    for (int i = 0; i < HandlingLine::ValueCount; ++i)
         result.append(i < values.size() ? QString::fromLatin1(values.at(i)) : QString());
     return result;
+}
+
+// The 32 values as HandlingLine gives them.
+QByteArrayList valueList(const HandlingLine::Values &values)
+{
+    return QByteArrayList(values.values.begin(), values.values.end());
+}
+
+QByteArrayList padded(QByteArrayList list)
+{
+    while (list.size() < HandlingLine::ValueCount)
+        list.append(QByteArray());
+    return list;
 }
 
 } // namespace
@@ -41,6 +56,10 @@ class TestHandlingLine : public QObject
     Q_OBJECT
 
 private slots:
+    void read_data();
+    void read();
+    void rebuild_data();
+    void rebuild();
     void showLine_data();
     void showLine();
     void editRebuildsLine_data();
@@ -54,7 +73,116 @@ private slots:
     void listEntriesEditTheirOwnLines();
     void noLineChangesNoLine();
     void highBytesOfOtherValuesKept();
+    void valueWithBlankIsWrittenAsTyped();
 };
+
+void TestHandlingLine::read_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("keepEmpty");
+    QTest::addColumn<QByteArrayList>("values");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QByteArray>("extra");
+
+    QTest::newRow("32 values") << line("K", values("k", 32)) << false << values("k", 32) << 32
+                               << QByteArray();
+    QTest::newRow("short line") << line("K", values("k", 3)) << false << values("k", 3) << 3
+                                << QByteArray();
+    QTest::newRow("identifier alone")
+        << QByteArray("K") << false << QByteArrayList() << 0 << QByteArray();
+    QTest::newRow("identifier and a blank")
+        << QByteArray("K ") << false << QByteArrayList() << 0 << QByteArray();
+    QTest::newRow("trailing blanks are no values") << QByteArray(line("K", values("k", 3)) + "  ")
+                                                   << false << values("k", 3) << 3 << QByteArray();
+    QTest::newRow("trailing blank kept as an empty value")
+        << QByteArray(line("K", values("k", 3)) + ' ') << true << (values("k", 3) << QByteArray())
+        << 4 << QByteArray();
+    QTest::newRow("two blanks: an empty value between")
+        << QByteArray("K k1  k3") << false << QByteArrayList{"k1", "", "k3"} << 3 << QByteArray();
+    QTest::newRow("a tab is no separator")
+        << QByteArray("K k1	k2 k3") << false << QByteArrayList{"k1	k2", "k3"} << 2
+        << QByteArray();
+    QTest::newRow("after the 32nd, blanks as they stood")
+        << QByteArray(line("K", values("k", 32)) + " k33  k34") << false << values("k", 32) << 32
+        << QByteArray("k33  k34");
+    QTest::newRow("after the 32nd, trailing blanks dropped")
+        << QByteArray(line("K", values("k", 34)) + "  ") << false << values("k", 32) << 32
+        << QByteArray("k33 k34");
+    QTest::newRow("after the 32nd, trailing blank kept")
+        << QByteArray(line("K", values("k", 34)) + ' ') << true << values("k", 32) << 32
+        << QByteArray("k33 k34 ");
+    QTest::newRow("only blanks after the 32nd") << QByteArray(line("K", values("k", 32)) + "   ")
+                                                << false << values("k", 32) << 32 << QByteArray();
+}
+
+void TestHandlingLine::read()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, keepEmpty);
+    QFETCH(QByteArrayList, values);
+    QFETCH(int, columns);
+    QFETCH(QByteArray, extra);
+
+    const HandlingLine::Values read = HandlingLine::Read(line, keepEmpty);
+    QCOMPARE(valueList(read), padded(values));
+    QCOMPARE(read.columns, columns);
+    QCOMPARE(read.extra, extra);
+}
+
+void TestHandlingLine::rebuild_data()
+{
+    QTest::addColumn<QByteArrayList>("values");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QByteArray>("extra");
+    QTest::addColumn<QByteArray>("rebuilt");
+    QTest::addColumn<int>("invalidField");
+
+    QTest::newRow("32 values") << values("k", 32) << 32 << QByteArray()
+                               << line("K", values("k", 32)) << -1;
+    QTest::newRow("the line's own columns")
+        << values("k", 3) << 3 << QByteArray() << line("K", values("k", 3)) << -1;
+    QTest::newRow("a value past the columns lengthens the line")
+        << (values("k", 3) << ""
+                           << "k5")
+        << 3 << QByteArray() << QByteArray("K k1 k2 k3  k5") << 3;
+    QTest::newRow("columns the values do not fill stay, empty")
+        << values("k", 2) << 4 << QByteArray() << QByteArray("K k1 k2  ") << 2;
+    QTest::newRow("an emptied last column stays")
+        << (values("k", 2) << "") << 3 << QByteArray() << QByteArray("K k1 k2 ") << 2;
+    QTest::newRow("what stood after the 32nd follows")
+        << values("k", 32) << 32 << QByteArray("k33  k34")
+        << QByteArray(line("K", values("k", 32)) + " k33  k34") << -1;
+    QTest::newRow("blank inside a value")
+        << QByteArrayList{"k1", "1 5"} << 2 << QByteArray() << QByteArray("K k1 1 5") << 1;
+    QTest::newRow("tab inside a value")
+        << QByteArrayList{"R\tF", "k2"} << 2 << QByteArray() << QByteArray("K R\tF k2") << 0;
+    QTest::newRow("no columns") << QByteArrayList() << 0 << QByteArray() << QByteArray("K") << -1;
+}
+
+void TestHandlingLine::rebuild()
+{
+    QFETCH(QByteArrayList, values);
+    QFETCH(int, columns);
+    QFETCH(QByteArray, extra);
+    QFETCH(QByteArray, rebuilt);
+    QFETCH(int, invalidField);
+
+    HandlingLine::Values given;
+    for (int k = 0; k < values.size(); ++k)
+        given.values[size_t(k)] = values.at(k);
+    given.columns = columns;
+    given.extra = extra;
+    const HandlingLine::Rebuilt result = HandlingLine::Rebuild("K", given);
+    QCOMPARE(result.line, rebuilt);
+    QCOMPARE(result.invalidField, invalidField);
+    // A line without an invalid value reads back as the values it was built
+    // from.
+    if (invalidField < 0) {
+        const HandlingLine::Values back = HandlingLine::Read(result.line);
+        QCOMPARE(valueList(back), padded(values.mid(0, back.columns)));
+        QCOMPARE(back.extra, extra);
+    }
+}
 
 void TestHandlingLine::showLine_data()
 {
@@ -114,7 +242,7 @@ void TestHandlingLine::showLine()
     const QByteArray other = line("HERON", values("h", 32));
     GameData data;
     data.SetLines(Lines{other, stored}, Lines());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("HERON");
     QCOMPARE(fields.values(), fieldTexts(values("h", 32)));
 
@@ -176,12 +304,10 @@ void TestHandlingLine::editRebuildsLine()
     const QByteArray other = line("HERON", values("h", 32));
     GameData data;
     data.SetLines(Lines{other, stored}, Lines());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("HERON");
     fields.show("KESTREL");
-    const int before = fields.valueRebuilds;
     fields.setValueText(field, QString::fromLatin1(typed));
-    QCOMPARE(fields.valueRebuilds, before + 1);
     QCOMPARE(data.HandlingLines(), (Lines{other, rebuilt}));
 
     // Showing it again shows the edit and leaves the line as it was rebuilt.
@@ -196,7 +322,7 @@ void TestHandlingLine::shortLineStaysShortUntilTyped()
     const QByteArray other = line("HERON", values("h", 32));
     GameData data;
     data.SetLines(Lines{other, line("KESTREL", values("k", 5))}, Lines());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("HERON");
     fields.show("KESTREL");
     QCOMPARE(data.HandlingLines().at(1), line("KESTREL", values("k", 5)));
@@ -234,14 +360,14 @@ void TestHandlingLine::valuesAfterThe32ndSurviveEveryRebuild()
     QByteArray stored = line("KESTREL", values("k", 32)) + "\tk33  k34";
     GameData data;
     data.SetLines(Lines{line("HERON", values("h", 40)), stored}, Lines());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("HERON");
     QCOMPARE(fields.values(), fieldTexts(values("h", 32)));
     fields.show("KESTREL");
     QCOMPARE(fields.values(), fieldTexts(values("k", 32)));
 
     QByteArrayList expected = values("k", 34);
-    for (int field = 0; field < VehicleFields::ValueCount; ++field) {
+    for (int field = 0; field < HandlingLine::ValueCount; ++field) {
         const QByteArray typed = "n" + QByteArray::number(field);
         fields.setValueText(field, QString::fromLatin1(typed));
         expected[field] = typed;
@@ -257,7 +383,7 @@ void TestHandlingLine::showingAThenBThenA()
     const QByteArray b = line("BRAVO", values("b", 5));
     GameData data;
     data.SetLines(Lines{a, b}, Lines());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
 
     fields.show("ALPHA");
     const QStringList first = fields.values();
@@ -297,7 +423,7 @@ void TestHandlingLine::emptiedValueSurvivesShowingAgain()
     const QByteArray other = line("HERON", values("h", 32));
     GameData data;
     data.SetLines(Lines{other, line("KESTREL", values("k", count))}, Lines());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("KESTREL");
     fields.setValueText(field, QString());
     const QByteArray emptied = data.HandlingLines().at(1);
@@ -321,20 +447,25 @@ void TestHandlingLine::emptiedValueSurvivesShowingAgain()
 
 void TestHandlingLine::showingSameVehicleAgainRebuildsNothing()
 {
+    // A blank at the end of a line survives normalising but not a rebuild,
+    // so the lines show which of the two showing did.
+    const QByteArray alpha = line("ALPHA", values("a", 32)) + ' ';
+    const QByteArray bravo = line("BRAVO", values("a", 32)) + ' ';
     GameData data;
-    data.SetLines(Lines{line("ALPHA", values("a", 32)), line("BRAVO", values("a", 32))}, Lines());
-    FieldsHarness fields(data);
+    data.SetLines(Lines{alpha, bravo}, Lines());
+    ShownVehicle fields(data);
     fields.show("ALPHA");
-    const int afterFirst = fields.valueRebuilds;
+    const int afterFirst = fields.valueChanges;
     QVERIFY(afterFirst > 0);
+    QCOMPARE(data.HandlingLines(), (Lines{line("ALPHA", values("a", 32)), bravo}));
     fields.show("ALPHA");
-    QCOMPARE(fields.valueRebuilds, afterFirst);
+    QCOMPARE(fields.valueChanges, afterFirst);
 
-    // Another vehicle with the very same texts changes no field either.
+    // Another vehicle with the very same texts changes no field either, so
+    // its line is only normalised.
     fields.show("BRAVO");
-    QCOMPARE(fields.valueRebuilds, afterFirst);
-    QCOMPARE(data.HandlingLines(),
-             (Lines{line("ALPHA", values("a", 32)), line("BRAVO", values("a", 32))}));
+    QCOMPARE(fields.valueChanges, afterFirst);
+    QCOMPARE(data.HandlingLines(), (Lines{line("ALPHA", values("a", 32)), bravo}));
 }
 
 void TestHandlingLine::listEntriesEditTheirOwnLines()
@@ -346,7 +477,7 @@ void TestHandlingLine::listEntriesEditTheirOwnLines()
                        QByteArray("AB\tCD " + line("t1", values("t", 31, 2)))};
     GameData data;
     data.SetLines(stored, Lines());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
 
     const QList<VehicleEntry> entries = data.ListVehicles();
     QCOMPARE(entries.size(), stored.size());
@@ -376,7 +507,7 @@ void TestHandlingLine::noLineChangesNoLine()
                        line("BRAVO", values("b", 32)), QByteArray()};
     GameData data;
     data.SetLines(stored, Lines());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("ALPHA");
     QCOMPARE(data.HandlingLines(), stored);
 
@@ -386,8 +517,10 @@ void TestHandlingLine::noLineChangesNoLine()
     fields.setValueText(3, QStringLiteral("x"));
     QCOMPARE(data.HandlingLines(), stored);
 
-    data.UpdateVehic("CHARLIE", fields);
-    data.UpdateVehic(QByteArrayView(), fields);
+    // Nor does an update of a line or a field that does not exist.
+    for (const auto &[index, field] : {std::pair{-1, 0}, std::pair{int(stored.size()), 0},
+                                       std::pair{0, -1}, std::pair{0, HandlingLine::ValueCount}})
+        data.UpdateVehic(index, field, "x");
     QCOMPARE(data.HandlingLines(), stored);
 
     // Nor does an empty key, which is what a list without entries gives.
@@ -402,12 +535,37 @@ void TestHandlingLine::highBytesOfOtherValuesKept()
     const QByteArray stored("KESTREL \x80 \xe9\xff \x01 ok");
     GameData data;
     data.SetLines(Lines{stored}, Lines());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("KESTREL");
     QCOMPARE(fields.valueText(0), QString(QChar(0x20AC)));
     QCOMPARE(fields.valueText(1), QString(QChar(0xE9)) + QChar(0xFF));
     fields.setValueText(3, QStringLiteral("new"));
     QCOMPARE(data.HandlingLines().at(0), QByteArray("KESTREL \x80 \xe9\xff \x01 new"));
+}
+
+void TestHandlingLine::valueWithBlankIsWrittenAsTyped()
+{
+    // The window refuses a blank in a value, but whatever stands in the
+    // fields is what the line is rebuilt from: a blank typed and taken out
+    // again must not move the values after it a column on.
+    GameData data;
+    data.SetLines(Lines{line("KESTREL", values("k", 32))}, Lines());
+    ShownVehicle fields(data);
+    fields.show("KESTREL");
+    QByteArrayList expected = values("k", 32);
+    for (const QByteArray &typed : {QByteArray("1 5"), QByteArray(" 1.5"), QByteArray("1.5 ")}) {
+        fields.setValueText(3, QString::fromLatin1(typed));
+        expected[3] = typed;
+        QCOMPARE(data.HandlingLines().at(0), line("KESTREL", expected));
+        QCOMPARE(data.Save().field, 3);
+        fields.setValueText(20, QStringLiteral("x"));
+        expected[20] = "x";
+        QCOMPARE(data.HandlingLines().at(0), line("KESTREL", expected));
+    }
+    fields.setValueText(3, QStringLiteral("k4"));
+    expected[3] = "k4";
+    QCOMPARE(data.HandlingLines().at(0), line("KESTREL", expected));
+    QVERIFY(data.Save().status != SaveResult::Status::InvalidValue);
 }
 
 QTEST_GUILESS_MAIN(TestHandlingLine)

@@ -1,9 +1,10 @@
-// Finding a vehicle's handling line and its definition line, and the lookup
-// index answering exactly like a scan from the first line, before and after
-// the lines change.
-#include "FieldsHarness.h"
+// Finding a vehicle's handling line and its definition line (LineLookup, and
+// GameData, which keeps it), and the lookup index answering exactly like a
+// scan from the first line, before and after the lines change.
 #include "GameData.h"
+#include "LineLookup.h"
 #include "LineScan.h"
+#include "ShownVehicle.h"
 #include "TempGame.h"
 
 #include <QRandomGenerator>
@@ -38,11 +39,14 @@ private slots:
     void findLine();
     void findIDELine_data();
     void findIDELine();
+    void shared_data();
+    void shared();
     void findBeyondSixteenBitIndexes();
     void findAfterLoadingAnotherFolder();
     void wheelEditsDoNotMoveDefinitionMatch();
     void showingAndEditingKeepsLookupsLikeScan();
     void randomWheelEditsKeepLookupsLikeScan();
+    void anyRewriteKeepsLookupsLikeScan();
 };
 
 void TestLineLookup::identifier_data()
@@ -116,6 +120,10 @@ void TestLineLookup::findLine()
 
     // The reference scan must agree, or the rows are wrong.
     QCOMPARE(indexOrNone(FindLineScan(lines, key)), expected);
+
+    LineLookup lookup;
+    lookup.Build(lines, Lines());
+    QCOMPARE(indexOrNone(lookup.FindLine(key)), expected);
 
     GameData data;
     data.SetLines(lines, Lines());
@@ -199,6 +207,36 @@ void TestLineLookup::findIDELine()
     QCOMPARE(indexOrNone(listed.FindIDELine(key)), expected);
 }
 
+void TestLineLookup::shared_data()
+{
+    QTest::addColumn<QByteArrayList>("lines");
+    QTest::addColumn<QList<int>>("shared"); // the lines more than one identifier finds
+
+    QTest::newRow("all different") << QByteArrayList{"ALPHA 1", "BRAVO 2"} << QList<int>();
+    QTest::newRow("same identifier twice")
+        << QByteArrayList{"ALPHA 1", "BRAVO 2", "ALPHA 3"} << QList<int>{0};
+    QTest::newRow("equal but for case")
+        << QByteArrayList{"bravo 1", "ABC1 2", "Bravo 3", "abc1 4"} << QList<int>{0, 1};
+    QTest::newRow("the same name, other identifiers")
+        << QByteArrayList{"ABC1 1", "ABC2 2", "ABC 3"} << QList<int>();
+    QTest::newRow("lines without identifier") << QByteArrayList{"", " 1", "", " 2"} << QList<int>();
+}
+
+void TestLineLookup::shared()
+{
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QList<int>, shared);
+
+    LineLookup lookup;
+    lookup.Build(lines, Lines());
+    QList<int> found;
+    for (int line = 0; line < lines.size(); ++line) {
+        if (lookup.IsShared(line))
+            found.append(line);
+    }
+    QCOMPARE(found, shared);
+}
+
 void TestLineLookup::findBeyondSixteenBitIndexes()
 {
     Lines handling;
@@ -243,7 +281,7 @@ void TestLineLookup::wheelEditsDoNotMoveDefinitionMatch()
     GameData data;
     data.SetLines(Lines{handlingLine("HERON"), handlingLine("KESTREL")},
                   Lines{"1, heron, HERON, 238, 0.8", "2, kestrel, KESTREL, 250, 0.7"});
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("HERON");
     QCOMPARE(indexOrNone(data.FindIDELine("KESTREL")), 1);
 
@@ -280,7 +318,7 @@ void TestLineLookup::showingAndEditingKeepsLookupsLikeScan()
     const QByteArrayList keys{"HERON", "heron", "KESTREL", "OTTER", "BADGER", "251", "0.7"};
     GameData data;
     data.SetLines(handling, ide);
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
 
     const auto checkAll = [&](const char *step) {
         for (const QByteArray &key : keys) {
@@ -352,7 +390,7 @@ void TestLineLookup::randomWheelEditsKeepLookupsLikeScan()
     }
     GameData data;
     data.SetLines(handling, ide);
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
 
     QByteArrayList keys = identifiers + unlisted;
     for (int step = 0; step < 3000; ++step) {
@@ -364,11 +402,51 @@ void TestLineLookup::randomWheelEditsKeepLookupsLikeScan()
         else if (action < 5)
             fields.setWheelSizeText(texts.at(random.bounded(texts.size())));
         else
-            data.LoadIDE(random.bounded(ide.size()), fields);
+            data.LoadIDE(random.bounded(ide.size()));
 
         for (const QByteArray &key : keys) {
             const int got = indexOrNone(data.FindIDELine(key));
             const int expected = indexOrNone(FindIDELineScan(data.IDELines(), key));
+            if (got != expected) {
+                QCOMPARE(key + " at step " + QByteArray::number(step) + " -> " +
+                             QByteArray::number(got),
+                         key + " at step " + QByteArray::number(step) + " -> " +
+                             QByteArray::number(expected));
+            }
+        }
+    }
+}
+
+void TestLineLookup::anyRewriteKeepsLookupsLikeScan()
+{
+    // LineLookup is told of every rewritten definition line. Whatever the
+    // line becomes, every key must lead where a scan leads afterwards.
+    const QByteArrayList words{"ALPHA", "BRAVO", "CHARLIE", "alpha", "250", "", "AL", "ALPHAX"};
+    const QByteArrayList separators{", ", ",", ",\t", " ,  ", " ", "\t"};
+    QRandomGenerator random(4321);
+    const auto randomLine = [&] {
+        QByteArray line;
+        const int pieces = random.bounded(7);
+        for (int i = 0; i < pieces; ++i)
+            line += words.at(random.bounded(words.size())) +
+                    separators.at(random.bounded(separators.size()));
+        return line;
+    };
+
+    const Lines handling{"ALPHA 1", "BRAVO 2", "CHARLIE 3", "AL 4"};
+    Lines ide;
+    for (int i = 0; i < 8; ++i)
+        ide.append(randomLine());
+    LineLookup lookup;
+    lookup.Build(handling, ide);
+
+    for (int step = 0; step < 3000; ++step) {
+        const int index = random.bounded(ide.size());
+        const QByteArray old = std::exchange(ide[index], randomLine());
+        lookup.DefinitionLineChanged(ide, index, old);
+        for (const QByteArray &key : words) {
+            const int got = indexOrNone(lookup.FindIDELine(ide, key));
+            const int expected = indexOrNone(FindIDELineScan(ide, key));
             if (got != expected) {
                 QCOMPARE(key + " at step " + QByteArray::number(step) + " -> " +
                              QByteArray::number(got),

@@ -1,11 +1,12 @@
-// Writing both game files back: what is written, what makes saving refuse,
-// and that a failure on either file leaves both files and the lines in memory
-// as they were. Failures are made to happen for real, in ways that bind the
-// superuser too.
-#include "FieldsHarness.h"
+// Writing both game files back through GameData: what is written, what makes
+// saving refuse, and that a failure on either file leaves both files and the
+// lines in memory as they were. Failures are made to happen for real, in ways
+// that bind the superuser too.
+#include "FailingWriter.h"
 #include "GameData.h"
 #include "InodeFlag.h"
 #include "LineScan.h"
+#include "ShownVehicle.h"
 #include "TempGame.h"
 
 #include <QDir>
@@ -48,6 +49,11 @@ QStringList dataFiles(const TempGame &game)
     names.sort();
     return names;
 }
+
+// The names of the data files and of their backups.
+const QStringList FilesAndBackups{QStringLiteral("default.ide"), QStringLiteral("default.ide.bak"),
+                                  QStringLiteral("handling.cfg"),
+                                  QStringLiteral("handling.cfg.bak")};
 
 bool replaceByFolder(const QString &path)
 {
@@ -181,7 +187,7 @@ void TestSaving::filesInOtherCaseAreReadAndWritten()
     QVERIFY(data.HandlingReadOk());
     QVERIFY(data.IDEReadOk());
     QCOMPARE(clean(data.HandlingPath()), clean(handlingPath));
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("HERON");
     const SaveResult result = data.Save();
     QVERIFY2(result.ok(), qPrintable(result.reason));
@@ -190,7 +196,9 @@ void TestSaving::filesInOtherCaseAreReadAndWritten()
     QStringList files =
         QDir(dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files | QDir::Hidden);
     files.sort();
-    QCOMPARE(files, (QStringList{QStringLiteral("HANDLING.CFG"), QStringLiteral("default.ide")}));
+    QCOMPARE(files,
+             (QStringList{QStringLiteral("HANDLING.CFG"), QStringLiteral("HANDLING.CFG.bak"),
+                          QStringLiteral("default.ide"), QStringLiteral("default.ide.bak")}));
     QVERIFY(!QFileInfo::exists(m_game->handlingPath()));
 }
 
@@ -202,15 +210,14 @@ void TestSaving::saveWithoutShowingIsByteIdentical()
     QVERIFY2(result.ok(), qPrintable(result.reason));
     QCOMPARE(TempGame::read(m_game->handlingPath()), m_handling);
     QCOMPARE(TempGame::read(m_game->idePath()), m_ide);
-    QCOMPARE(dataFiles(*m_game),
-             (QStringList{QStringLiteral("default.ide"), QStringLiteral("handling.cfg")}));
+    QCOMPARE(dataFiles(*m_game), FilesAndBackups);
 }
 
 void TestSaving::saveWritesShownAndEditedLinesOnly()
 {
     GameData data;
     data.Load(m_game->dir());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     for (const VehicleEntry &entry : data.ListVehicles())
         fields.show(entry.key);
     fields.show("HERON");
@@ -235,15 +242,16 @@ void TestSaving::saveWritesShownAndEditedLinesOnly()
                 "203, badger, badger, car, BADGER,  239, 1.0");
     QCOMPARE(TempGame::read(m_game->handlingPath()), handling);
     QCOMPARE(TempGame::read(m_game->idePath()), ide);
-    QCOMPARE(dataFiles(*m_game),
-             (QStringList{QStringLiteral("default.ide"), QStringLiteral("handling.cfg")}));
+    QCOMPARE(dataFiles(*m_game), FilesAndBackups);
+    QCOMPARE(TempGame::read(m_game->handlingPath() + QStringLiteral(".bak")), m_handling);
+    QCOMPARE(TempGame::read(m_game->idePath() + QStringLiteral(".bak")), m_ide);
 }
 
 void TestSaving::saveTwiceWritesSameBytes()
 {
     GameData data;
     data.Load(m_game->dir());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("KESTREL");
     fields.setValueText(3, QStringLiteral("1.5"));
     QVERIFY(data.Save().ok());
@@ -279,7 +287,7 @@ void TestSaving::readOnlyFileIsMadeWritable()
 
     GameData data;
     data.Load(m_game->dir());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("HERON");
     // The superuser may write read-only files; the editor's user may not.
     const int status = runUnprivileged(m_game->dir(), [&data] { return int(data.Save().status); });
@@ -308,7 +316,7 @@ void TestSaving::folderInPlaceOfFileFailsWithoutWriting()
 
     GameData data;
     data.Load(m_game->dir());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("HERON");
     fields.setValueText(0, QStringLiteral("1600.0"));
     fields.setRimText(QStringLiteral("252"));
@@ -368,7 +376,7 @@ void TestSaving::unreplaceableFileLeavesBothFilesWhole()
 
     GameData data;
     data.Load(m_game->dir());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("HERON");
     fields.setValueText(0, QStringLiteral("1600.0"));
     fields.setRimText(QStringLiteral("252"));
@@ -423,7 +431,7 @@ void TestSaving::writeErrorLeavesBothFilesWhole()
 
     GameData data;
     data.Load(m_game->dir());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("HERON");
     fields.setValueText(0, QStringLiteral("1600.0"));
     fields.setRimText(QStringLiteral("252"));
@@ -471,52 +479,95 @@ void TestSaving::writeErrorLeavesBothFilesWhole()
 
 void TestSaving::fileNotReadAtStartIsNeverWritten_data()
 {
-    QTest::addColumn<bool>("handlingMissing"); // else the definition file
-    QTest::addColumn<bool>("folder");          // a folder in its place, else no file
+    QTest::addColumn<bool>("handlingUnread");
+    QTest::addColumn<bool>("ideUnread");
+    QTest::addColumn<bool>("folder"); // a folder in its place, else no file
 
-    QTest::newRow("handling file missing") << true << false;
-    QTest::newRow("definition file missing") << false << false;
-    QTest::newRow("folder in place of the handling file") << true << true;
-    QTest::newRow("folder in place of the definition file") << false << true;
+    QTest::newRow("handling file missing") << true << false << false;
+    QTest::newRow("definition file missing") << false << true << false;
+    QTest::newRow("folder in place of the handling file") << true << false << true;
+    QTest::newRow("folder in place of the definition file") << false << true << true;
+    QTest::newRow("both files missing") << true << true << false;
+    QTest::newRow("folders in place of both files") << true << true << true;
 }
 
 void TestSaving::fileNotReadAtStartIsNeverWritten()
 {
-    QFETCH(bool, handlingMissing);
+    // A file that could not be read would be written back empty: it is left
+    // alone, and the other file is saved.
+    QFETCH(bool, handlingUnread);
+    QFETCH(bool, ideUnread);
     QFETCH(bool, folder);
-    const QString unread = handlingMissing ? m_game->handlingPath() : m_game->idePath();
-    const QString other = handlingMissing ? m_game->idePath() : m_game->handlingPath();
-    const QByteArray otherBytes = handlingMissing ? m_ide : m_handling;
-    if (folder)
-        QVERIFY(replaceByFolder(unread));
-    else
-        QVERIFY(QFile::remove(unread));
+    QStringList unread;
+    if (handlingUnread)
+        unread.append(m_game->handlingPath());
+    if (ideUnread)
+        unread.append(m_game->idePath());
+    for (const QString &path : std::as_const(unread))
+        QVERIFY(folder ? replaceByFolder(path) : QFile::remove(path));
 
     GameData data;
     data.Load(m_game->dir());
-    QCOMPARE(data.HandlingReadOk(), !handlingMissing);
-    QCOMPARE(data.IDEReadOk(), handlingMissing);
-    QVERIFY((handlingMissing ? data.HandlingLines() : data.IDELines()).isEmpty());
+    QCOMPARE(data.HandlingReadOk(), !handlingUnread);
+    QCOMPARE(data.IDEReadOk(), !ideUnread);
+    QCOMPARE(data.HandlingReadError().isEmpty(), !handlingUnread);
+    QCOMPARE(data.IDEReadError().isEmpty(), !ideUnread);
 
     // Edit what there is to edit, so that a save would have something to write.
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("HERON");
     fields.setValueText(0, QStringLiteral("1600.0"));
     fields.setRimText(QStringLiteral("252"));
+    QByteArray handling = m_handling;
+    handling.replace(heronStored, QByteArray(heronShown).replace("1500.0", "1600.0"));
+    QByteArray ide = m_ide;
+    ide.replace(heronIdeStored, QByteArray(heronIdeShown).replace("238", "252"));
 
     const QStringList filesBefore = dataFiles(*m_game);
     SaveOptions overwrite;
     overwrite.overwriteChangedFiles = true;
     for (const SaveOptions &options : {SaveOptions(), overwrite}) {
-        const SaveResult result = data.Save(options);
-        QCOMPARE(result.status, SaveResult::Status::NotReadAtStart);
-        QCOMPARE(clean(result.path), clean(unread));
-        QVERIFY(!result.reason.isEmpty());
+        FailingWriter writer; // only to see which files the save reached
+        const SaveResult result = data.Save(options, writer);
+        QStringList leftAlone;
+        for (const SaveResult::LeftAlone &file : result.leftAlone) {
+            QVERIFY2(!file.reason.isEmpty(), qPrintable(file.path));
+            leftAlone.append(clean(file.path));
+        }
+        QCOMPARE(leftAlone, unread);
+        for (const QString &path : std::as_const(unread)) {
+            const QString name = QFileInfo(path).fileName();
+            QVERIFY2(!writer.begun().contains(name), qPrintable(writer.log().join(u',')));
+            QVERIFY(!writer.begun().contains(name + QStringLiteral(".bak")));
+        }
+        if (handlingUnread && ideUnread) {
+            QCOMPARE(result.status, SaveResult::Status::NotReadAtStart);
+            QCOMPARE(clean(result.path), unread.first());
+            QVERIFY(!result.reason.isEmpty());
+            QVERIFY(writer.log().isEmpty());
+        } else {
+            QVERIFY2(result.ok(), qPrintable(result.reason));
+            const QString saved = handlingUnread ? m_game->idePath() : m_game->handlingPath();
+            QCOMPARE(result.savedPaths.size(), 1);
+            QCOMPARE(clean(result.savedPaths.first()), clean(saved));
+        }
     }
-    QCOMPARE(TempGame::read(other), otherBytes);
-    QCOMPARE(dataFiles(*m_game), filesBefore);
-    QCOMPARE(QFileInfo(unread).isDir(), folder);
-    QCOMPARE(QFileInfo::exists(unread), folder);
+    if (!handlingUnread)
+        QCOMPARE(TempGame::read(m_game->handlingPath()), handling);
+    if (!ideUnread)
+        QCOMPARE(TempGame::read(m_game->idePath()), ide);
+    for (const QString &path : std::as_const(unread)) {
+        QCOMPARE(QFileInfo(path).isDir(), folder);
+        QCOMPARE(QFileInfo::exists(path), folder);
+    }
+    // Beside what was there, only the backup of the file saved.
+    QStringList files = filesBefore;
+    if (!handlingUnread)
+        files.append(QStringLiteral("handling.cfg.bak"));
+    if (!ideUnread)
+        files.append(QStringLiteral("default.ide.bak"));
+    files.sort();
+    QCOMPARE(dataFiles(*m_game), files);
 }
 
 void TestSaving::linesNotFromDiskAreNotSaved()
@@ -551,7 +602,7 @@ void TestSaving::invalidValueBlocksSave()
 
     GameData data;
     data.Load(m_game->dir());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("HERON");
     fields.setRimText(QStringLiteral("252"));
     fields.show("KESTREL");
@@ -569,19 +620,24 @@ void TestSaving::invalidValueBlocksSave()
     QCOMPARE(TempGame::read(m_game->handlingPath()), m_handling);
     QCOMPARE(TempGame::read(m_game->idePath()), m_ide);
 
-    // Putting a sound value back unblocks the save.
+    // Putting a sound value back unblocks the save, and the values after it
+    // stand where they stood.
     fields.setValueText(field, old);
     const SaveResult saved = data.Save();
     QVERIFY2(saved.ok(), qPrintable(saved.reason));
-    QVERIFY(TempGame::read(m_game->handlingPath()).contains(heronShown));
-    QVERIFY(TempGame::read(m_game->idePath()).contains("HERON,  252, 0.8"));
+    QCOMPARE(TempGame::read(m_game->handlingPath()),
+             QByteArray(m_handling).replace(heronStored, heronShown));
+    QCOMPARE(TempGame::read(m_game->idePath()),
+             QByteArray(m_ide)
+                 .replace(heronIdeStored, QByteArray(heronIdeShown).replace("238", "252"))
+                 .replace("KESTREL, 250", "KESTREL,  250"));
 }
 
 void TestSaving::invalidValueInLineNoLongerShown()
 {
     GameData data;
     data.Load(m_game->dir());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("OTTER1");
     fields.setValueText(5, QString());
     fields.show("HERON");
@@ -625,7 +681,7 @@ void TestSaving::changedOnDisk()
 
     GameData data;
     data.Load(m_game->dir());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("HERON");
     fields.setValueText(0, QStringLiteral("1600.0"));
     fields.setRimText(QStringLiteral("252"));
@@ -671,7 +727,7 @@ void TestSaving::ownSaveIsNoChangeOnDisk()
 {
     GameData data;
     data.Load(m_game->dir());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("HERON");
     fields.setValueText(0, QStringLiteral("1600.0"));
     QVERIFY(data.Save().ok());
@@ -710,7 +766,7 @@ void TestSaving::moreThanSixteenBitLines()
     GameData data;
     data.Load(m_game->dir());
     QCOMPARE(data.HandlingLines().size(), 40001);
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("CAR39000X");
     QCOMPARE(fields.valueText(0), QStringLiteral("1"));
     fields.setValueText(0, QStringLiteral("9"));

@@ -1,6 +1,8 @@
 // The vehicle list built from the handling lines: which lines give entries,
-// how an entry is named, the order of the entries, and the key each keeps.
+// how an entry is named, the order of the entries, and the key each keeps
+// (VehicleList, and the list GameData makes at load).
 #include "GameData.h"
+#include "VehicleList.h"
 
 #include <QTest>
 
@@ -71,9 +73,7 @@ void TestVehicleList::naming()
 
     // Between two ordinary vehicles, so that a skipped line is seen to be
     // skipped and not merely empty.
-    GameData data;
-    data.SetLines(Lines{"AAAA 1", line, "ZZZZ 1"}, Lines());
-    const QList<VehicleEntry> entries = data.ListVehicles();
+    const QList<VehicleEntry> entries = ListVehicles(Lines{"AAAA 1", line, "ZZZZ 1"});
     QCOMPARE(entries.size(), names.size() + 2);
     QCOMPARE(entries.first().name, QByteArray("AAAA"));
     QCOMPARE(entries.last().name, QByteArray("ZZZZ"));
@@ -196,16 +196,23 @@ void TestVehicleList::order()
     QFETCH(QByteArrayList, names);
     QFETCH(QByteArrayList, keys);
 
-    GameData data;
-    data.SetLines(lines, Lines());
     QByteArrayList gotNames;
     QByteArrayList gotKeys;
-    for (const VehicleEntry &entry : data.ListVehicles()) {
+    for (const VehicleEntry &entry : ListVehicles(lines)) {
         gotNames.append(entry.name);
         gotKeys.append(entry.key);
     }
     QCOMPARE(gotNames, names);
     QCOMPARE(gotKeys, keys);
+
+    // GameData lists the same at load.
+    GameData data;
+    data.SetLines(lines, Lines());
+    QCOMPARE(data.VehicleCount(), names.size());
+    for (int row = 0; row < data.VehicleCount(); ++row) {
+        QCOMPARE(data.Vehicles().at(row).name, names.at(row));
+        QCOMPARE(data.Vehicles().at(row).key, keys.at(row));
+    }
 }
 
 void TestVehicleList::everyKeyFindsItsLine()

@@ -1,8 +1,8 @@
 // A game file that another program changed after the editor read it: saving
 // refuses and names the file unless told to write over it, and then writes
 // both files.
-#include "FieldsHarness.h"
 #include "GameData.h"
+#include "ShownVehicle.h"
 #include "TempGame.h"
 
 #include <QDir>
@@ -72,7 +72,7 @@ void TestChangedOnDisk::saveAnswersChangedFiles()
 
     GameData data;
     data.Load(game.dir());
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show("dune");
     fields.setValueText(0, QStringLiteral("950.0"));
     fields.setRimText(QStringLiteral("256"));

@@ -6,8 +6,8 @@
 // Shown in the real window, every vehicle in turn, and saved, each file keeps
 // every value it was read with.
 #include "Cp1252.h"
-#include "FieldsHarness.h"
 #include "GameData.h"
+#include "ShownVehicle.h"
 #include "TempGame.h"
 #include "WindowKit.h"
 
@@ -280,7 +280,7 @@ void TestHostileFiles::showFirstVehicle()
     QByteArray normalised = handlingBefore.at(index);
     OneSpace(normalised);
 
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show(key);
 
     // Only the vehicle's own lines changed, and only in their blanks.
@@ -296,7 +296,7 @@ void TestHostileFiles::showFirstVehicle()
     QCOMPARE(GameData::Identifier(shown), GameData::Identifier(handlingBefore.at(index)));
     const QList<QByteArray> values = valuesOf(normalised);
     QVERIFY(valuesOf(shown) == values);
-    for (int k = 0; k < VehicleFields::ValueCount; ++k) {
+    for (int k = 0; k < HandlingLine::ValueCount; ++k) {
         QCOMPARE(fields.valueText(k), k < values.size() ? Cp1252::decode(values.at(k)) : QString());
     }
 

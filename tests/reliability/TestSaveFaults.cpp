@@ -1,16 +1,16 @@
 // Saving while the system refuses: a file-size limit hit while writing, a
 // read-only data folder, a file replaced by a folder or deleted after
-// start-up, a file that could not be read at start-up. For each, both files on
-// disk stay byte for byte as they were, the edits in memory stay, the result
-// names the file and the reason, and once the cause is gone a save writes
-// everything.
+// start-up, a file that could not be read at start-up. For each, the files on
+// disk stay byte for byte as they were (but for the one that was read, when
+// the other could not be), the edits in memory stay, the result names the
+// file and the reason, and once the cause is gone a save writes everything.
 //
 // The editor runs in a child process (this executable started again with
 // --save-child) that takes commands on its standard input, so that a fault can
 // bind it alone: a file-size limit, or the rights of an unprivileged user,
 // since the superuser that runs the tests ignores permission bits.
-#include "FieldsHarness.h"
 #include "GameData.h"
+#include "ShownVehicle.h"
 #include "TempGame.h"
 
 #include <QCoreApplication>
@@ -111,7 +111,7 @@ int runChild(const QString &gameDir, rlim_t sizeLimit, bool asNobody)
     reply("ready uid=" + QByteArray::number(geteuid()));
 
     GameData data;
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     std::string command;
     while (std::getline(std::cin, command)) {
         if (command == "load") {
@@ -127,9 +127,11 @@ int runChild(const QString &gameDir, rlim_t sizeLimit, bool asNobody)
             reply("edited " + memory(data));
         } else if (command == "save") {
             const SaveResult result = data.Save();
+            const SaveResult::LeftAlone leftAlone = result.leftAlone.value(0);
             reply("saved " + QByteArray::number(int(result.status)) + ' ' +
                   result.path.toUtf8().toBase64() + ' ' + result.reason.toUtf8().toBase64() + ' ' +
-                  memory(data));
+                  memory(data) + ' ' + leftAlone.path.toUtf8().toBase64() + ' ' +
+                  leftAlone.reason.toUtf8().toBase64());
         } else if (command == "unlimit") {
             const rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
             reply(setrlimit(RLIMIT_FSIZE, &limit) == 0 ? "unlimited" : "error unlimit");
@@ -224,7 +226,7 @@ Expected editedTexts(const QString &gameDir)
 {
     GameData data;
     data.Load(gameDir);
-    FieldsHarness fields(data);
+    ShownVehicle fields(data);
     fields.show(EditedVehicle);
     fields.setValueText(0, EditedMass);
     fields.setWheelSizeText(EditedWheelSize);
@@ -373,21 +375,26 @@ void TestSaveFaults::faultLeavesBothFilesAndTheEdits()
     answer = child.ask("save");
     QCOMPARE(answer.value(0), QByteArray("saved"));
     const auto status = SaveResult::Status(answer.value(1).toInt());
-    QCOMPARE(status,
-             isAtStart(fault) ? SaveResult::Status::NotReadAtStart : SaveResult::Status::Failed);
-    QCOMPARE(QDir::cleanPath(QString::fromUtf8(QByteArray::fromBase64(answer.value(2)))),
+    // A file not read at start-up is left alone, and the other one saved.
+    QCOMPARE(status, isAtStart(fault) ? SaveResult::Status::Saved : SaveResult::Status::Failed);
+    const int named = isAtStart(fault) ? 6 : 2;
+    QCOMPARE(QDir::cleanPath(QString::fromUtf8(QByteArray::fromBase64(answer.value(named)))),
              QDir::cleanPath(namedPath));
-    const QString reason = QString::fromUtf8(QByteArray::fromBase64(answer.value(3)));
+    const QString reason = QString::fromUtf8(QByteArray::fromBase64(answer.value(named + 1)));
     QVERIFY2(reason.contains(reasonFragment, Qt::CaseInsensitive), qPrintable(reason));
     QCOMPARE(answer.value(4) + ' ' + answer.value(5), editedMemory);
 
     // Whatever the fault left standing is as it was before the save, and no
-    // temporary file is left beside the game files.
+    // temporary file is left beside the game files. Only beside a file not
+    // read at start-up is the other one saved: the edit, when the handling
+    // file was read, and no change otherwise, as the vehicle had no line to
+    // edit; with a backup of its original.
     const bool deleted = fault == Fault::HandlingDeleted || fault == Fault::DefinitionDeleted;
     const bool folder =
         fault == Fault::HandlingReplacedByFolder || fault == Fault::DefinitionReplacedByFolder;
     if (!(handlingNamed && (deleted || folder)))
-        QCOMPARE(TempGame::read(game.handlingPath()), handling);
+        QCOMPARE(TempGame::read(game.handlingPath()),
+                 isAtStart(fault) && !handlingNamed ? expected.handling : handling);
     if (!(!handlingNamed && (deleted || folder)))
         QCOMPARE(TempGame::read(game.idePath()), definition);
     if (folder)
@@ -395,6 +402,11 @@ void TestSaveFaults::faultLeavesBothFilesAndTheEdits()
     QStringList entries({QStringLiteral("default.ide"), QStringLiteral("handling.cfg")});
     if (deleted)
         entries.removeOne(QFileInfo(namedPath).fileName());
+    if (isAtStart(fault)) {
+        entries.append(handlingNamed ? QStringLiteral("default.ide.bak")
+                                     : QStringLiteral("handling.cfg.bak"));
+        entries.sort();
+    }
     QCOMPARE(
         QDir(dataDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
         entries);
