@@ -9,7 +9,9 @@
 #include "VehicleTableModel.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -67,33 +69,47 @@ void frmTarvik::buildContextMenus()
 
 void frmTarvik::showFieldMenu(int column, QLineEdit *field, const QPoint &pos)
 {
-    QMenu *menu = field->createStandardContextMenu();
+    // The field's standard menu would bring the field's own undo, which
+    // would compete with the one history; this one offers the history's
+    // and the field's other entries.
+    auto *menu = new QMenu(field);
     menu->setObjectName(QStringLiteral("fieldMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The field's own undo would compete with the one history.
-    for (QAction *action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-undo") ||
-            action->objectName() == QLatin1String("edit-redo"))
-            menu->removeAction(action);
-    }
-    QAction *first = menu->actions().value(0);
-    if (first && first->isSeparator())
-        menu->removeAction(first);
+    menu->addAction(m_history->undoAction());
+    menu->addAction(m_history->redoAction());
+    menu->addSeparator();
 
     const int row = CurrentRow();
-    auto *revert = new QAction(QStringLiteral("Revert to saved value"), menu);
+    QAction *revert =
+        menu->addAction(QStringLiteral("Revert to saved value"), this, [this, row, column] {
+            if (row == CurrentRow())
+                m_history->revertValue(row, column);
+        });
     revert->setObjectName(QStringLiteral("actRevertValue"));
     revert->setEnabled(
         row >= 0 && m_vehicles->index(row, column).data(VehicleTableModel::ChangedRole).toBool());
-    connect(revert, &QAction::triggered, this, [this, row, column] {
-        if (row == CurrentRow())
-            m_history->revertValue(row, column);
-    });
-    QAction *before = menu->actions().value(0);
-    menu->insertActions(before, {m_history->undoAction(), m_history->redoAction()});
-    menu->insertSeparator(before);
-    menu->insertAction(before, revert);
-    menu->insertSeparator(before);
+    menu->addSeparator();
+
+    const auto addEntry = [menu, field](const char *name, const QString &text,
+                                        QKeySequence::StandardKey key, bool enabled, auto slot) {
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction *action =
+            menu->addAction(shortcut.isEmpty() ? text : text + u'\t' + shortcut, field, slot);
+        action->setObjectName(QLatin1String(name));
+        action->setEnabled(enabled);
+    };
+    const bool selected = field->hasSelectedText();
+    const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
+    addEntry("actCut", QStringLiteral("Cu&t"), QKeySequence::Cut, selected, &QLineEdit::cut);
+    addEntry("actCopy", QStringLiteral("&Copy"), QKeySequence::Copy, selected, &QLineEdit::copy);
+    addEntry("actPaste", QStringLiteral("&Paste"), QKeySequence::Paste, clipboardText,
+             &QLineEdit::paste);
+    addEntry("actDelete", QStringLiteral("Delete"), QKeySequence::UnknownKey, selected,
+             &QLineEdit::del);
+    menu->addSeparator();
+    addEntry("actSelectAll", QStringLiteral("Select All"), QKeySequence::SelectAll,
+             !field->text().isEmpty() && field->selectedText() != field->text(),
+             &QLineEdit::selectAll);
     menu->popup(field->mapToGlobal(pos));
 }
 

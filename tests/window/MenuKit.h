@@ -4,18 +4,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 
 namespace MenuKit {
 
 // Right-clicks the widget at pos (its centre when not given) and returns the
-// menu that opened, or null.
+// menu that opened, or null. QTest's mouse clicks reach the widget without
+// the context menu event that the platform adds to a right click, so that
+// event is sent as the platform sends it.
 inline QMenu *openContextMenu(QWidget *widget, QPoint pos = QPoint())
 {
     if (pos.isNull())
         pos = widget->rect().center();
     QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, pos);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &event);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (!menu || !QTest::qWaitForWindowExposed(menu))
         return nullptr;
