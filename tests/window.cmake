@@ -10,7 +10,7 @@ foreach(test Startup Editing Saving Look GameFolder)
 endforeach()
 # The undo history, the marks of changed and doubtful values, reverting, and
 # the backups of the originals, each worked through the window.
-foreach(test Undo Marks Revert)
+foreach(test Undo Marks Revert Backups)
     string(TOLOWER ${test} lower)
     tarvik_add_test(test_main_window_${lower} GUI
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/window/TestMainWindow${test}.cpp
