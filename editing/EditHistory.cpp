@@ -88,13 +88,27 @@ bool EditHistory::setValues(const QList<Cell> &cells, const QString &description
 void EditHistory::revertVehicles(const QList<int> &rows, const QString &description)
 {
     const GameData &data = m_model.gameData();
+    QList<int> changed;
+    for (int row : rows) {
+        if (data.IsVehicleChanged(row))
+            changed.append(row);
+    }
+    revertChanged(changed, description);
+}
+
+void EditHistory::revertAllVehicles(const QString &description)
+{
+    revertChanged(m_model.gameData().ChangedRows(), description);
+}
+
+void EditHistory::revertChanged(const QList<int> &rows, const QString &description)
+{
     QList<VehicleChange::Row> changes;
     for (int row : rows) {
-        // Compares the lines' bytes first, which settles every vehicle that
-        // was never touched; only the others have their values compared.
-        if (!data.IsVehicleChanged(row))
+        // Entries that share a line were reverted with the first of them.
+        if (!m_model.gameData().IsVehicleChanged(row))
             continue;
-        VehicleChange::Row change{row, m_model.stateOf(row), data.SavedStateOf(row)};
+        VehicleChange::Row change{row, m_model.stateOf(row), m_model.gameData().SavedStateOf(row)};
         // The saved lines hold no emptied value.
         change.after.invalidField = -1;
         m_model.restore(row, change.after);

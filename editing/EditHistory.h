@@ -62,6 +62,9 @@ public:
     // differs). A vehicle whose lines only differ in their blanks, from
     // being shown, is left as it is.
     void revertVehicles(const QList<int> &rows, const QString &description);
+    // The same for every vehicle; the cost grows with the vehicles changed,
+    // not with the length of the list.
+    void revertAllVehicles(const QString &description);
 
     // Forgets every step (a new game folder was loaded).
     void clear();
@@ -74,6 +77,8 @@ signals:
 private:
     bool changeValue(int row, int column, const QString &text, const QString &description,
                      bool typing);
+    // Reverts rows whose values are known to differ.
+    void revertChanged(const QList<int> &rows, const QString &description);
 
     VehicleTableModel &m_model;
     QUndoStack *m_stack;

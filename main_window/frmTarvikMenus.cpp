@@ -15,8 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include <numeric>
-
 void frmTarvik::buildFieldMarks()
 {
     m_marks = new FieldMarks(*m_vehicles, this);
@@ -122,7 +120,5 @@ void frmTarvik::revertShownVehicle()
 
 void frmTarvik::revertAllVehicles()
 {
-    QList<int> rows(m_vehicles->rowCount());
-    std::iota(rows.begin(), rows.end(), 0);
-    m_history->revertVehicles(rows, QStringLiteral("Revert All Vehicles"));
+    m_history->revertAllVehicles(QStringLiteral("Revert All Vehicles"));
 }

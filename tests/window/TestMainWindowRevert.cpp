@@ -19,9 +19,11 @@ using namespace MenuKit;
 namespace {
 
 constexpr int AbcOneLine = 1;
+constexpr int BusterLine = 2;
 constexpr int BusLine = 3;
 constexpr int SedanLine = 4;
 constexpr int BusRow = 2;
+constexpr int BusterRow = 3;
 constexpr int SedanRow = 4;
 
 } // namespace
@@ -225,12 +227,20 @@ void TestMainWindowRevert::revertThisVehicle()
 void TestMainWindowRevert::revertAllVehicles()
 {
     const Lines read = m_window->Data().HandlingLines();
+    const Lines readIDE = m_window->Data().IDELines();
     editTwoVehicles();
+    // BUSTER's wheel size alone: only its definition line differs.
+    QVERIFY(pickEntry(vehicles(), BusterRow));
+    QLineEdit *size = field(QStringLiteral("txtWheelSize"));
+    showPageOf(*m_window, size);
+    replaceText(size, QStringLiteral("1.1"));
+    QVERIFY(m_window->Data().IDELines().at(BusterLine) != readIDE.at(BusterLine));
     // SEDAN is only shown: its blanks were rewritten, its values were not.
     QVERIFY(pickEntry(vehicles(), SedanRow));
     const QByteArray sedanShown = m_window->Data().HandlingLines().at(SedanLine);
     QVERIFY(sedanShown != read.at(SedanLine));
     const Lines edited = m_window->Data().HandlingLines();
+    const Lines editedIDE = m_window->Data().IDELines();
 
     QMenu *menu = openContextMenu(vehicles());
     QVERIFY(menu);
@@ -239,8 +249,10 @@ void TestMainWindowRevert::revertAllVehicles()
     Lines expected = read;
     expected[SedanLine] = sedanShown;
     QCOMPARE(m_window->Data().HandlingLines(), expected);
-    QCOMPARE(stack()->count(), 5);
-    QCOMPARE(stack()->text(4), QStringLiteral("Revert All Vehicles"));
+    QCOMPARE(m_window->Data().IDELines().at(AbcOneLine), readIDE.at(AbcOneLine));
+    QCOMPARE(m_window->Data().IDELines().at(BusterLine), readIDE.at(BusterLine));
+    QCOMPARE(stack()->count(), 6);
+    QCOMPARE(stack()->text(5), QStringLiteral("Revert All Vehicles"));
     for (int row = 0; row < m_window->Vehicles().rowCount(); ++row)
         QCOMPARE(
             m_window->Vehicles().headerData(row, Qt::Vertical, VehicleTableModel::RowChangedRole),
@@ -250,10 +262,11 @@ void TestMainWindowRevert::revertAllVehicles()
     menu = openContextMenu(vehicles());
     QVERIFY(menu);
     QVERIFY(clickEntry(menu, QStringLiteral("actRevertAllVehicles")));
-    QCOMPARE(stack()->count(), 5);
+    QCOMPARE(stack()->count(), 6);
 
     QTest::keyClick(vehicles(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_window->Data().HandlingLines(), edited);
+    QCOMPARE(m_window->Data().IDELines(), editedIDE);
     QCOMPARE(m_window->Data().HandlingLines().at(BusLine),
              handlingLine("BUS", {{0, "8111.0"}, {15, "D"}, {25, "-0.1"}}));
 }
