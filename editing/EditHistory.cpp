@@ -1,34 +1,58 @@
 #include "EditHistory.h"
 
+#include "HistoryKeys.h"
 #include "VehicleChange.h"
 #include "VehicleTableModel.h"
 
+#include <QAction>
 #include <QUndoStack>
 
 namespace {
 
-QString stepText(int column)
+QString columnName(int column)
 {
     QString caption = VehicleColumn::caption(column);
     if (caption.endsWith(u':'))
         caption.chop(1);
-    return QStringLiteral("Change %1").arg(caption);
+    return caption;
 }
 
 } // namespace
 
 EditHistory::EditHistory(VehicleTableModel &model, QObject *parent)
-    : QObject(parent), m_model(model), m_stack(new QUndoStack(this))
+    : QObject(parent), m_model(model), m_stack(new QUndoStack(this)),
+      m_undo(m_stack->createUndoAction(this)), m_redo(m_stack->createRedoAction(this)),
+      m_keys(new HistoryKeys(this))
 {
+    m_undo->setObjectName(QStringLiteral("actUndo"));
+    m_undo->setShortcuts(HistoryKeys::undoKeys());
+    m_redo->setObjectName(QStringLiteral("actRedo"));
+    m_redo->setShortcuts(HistoryKeys::redoKeys());
 }
 
 bool EditHistory::setValue(int row, int column, const QString &text, bool typing)
+{
+    return changeValue(row, column, text, QStringLiteral("Change %1").arg(columnName(column)),
+                       typing);
+}
+
+bool EditHistory::revertValue(int row, int column)
+{
+    const QModelIndex index = m_model.index(row, column);
+    if (!index.data(VehicleTableModel::ChangedRole).toBool())
+        return false;
+    return changeValue(row, column, index.data(VehicleTableModel::SavedValueRole).toString(),
+                       QStringLiteral("Revert %1").arg(columnName(column)), false);
+}
+
+bool EditHistory::changeValue(int row, int column, const QString &text, const QString &description,
+                              bool typing)
 {
     VehicleChange::Row change{row, m_model.stateOf(row), {}};
     if (!m_model.setData(m_model.index(row, column), text))
         return false;
     change.after = m_model.stateOf(row);
-    m_stack->push(new VehicleChange(m_model, {change}, stepText(column), typing ? column : -1,
+    m_stack->push(new VehicleChange(m_model, {change}, description, typing ? column : -1,
                                     [this](int changed) { emit aboutToChange(changed); }));
     return true;
 }
@@ -63,15 +87,32 @@ bool EditHistory::setValues(const QList<Cell> &cells, const QString &description
 
 void EditHistory::revertVehicles(const QList<int> &rows, const QString &description)
 {
+    const GameData &data = m_model.gameData();
+    QList<int> changed;
+    for (int row : rows) {
+        if (data.IsVehicleChanged(row))
+            changed.append(row);
+    }
+    revertChanged(changed, description);
+}
+
+void EditHistory::revertAllVehicles(const QString &description)
+{
+    revertChanged(m_model.gameData().ChangedRows(), description);
+}
+
+void EditHistory::revertChanged(const QList<int> &rows, const QString &description)
+{
     QList<VehicleChange::Row> changes;
     for (int row : rows) {
+        // Entries that share a line were reverted with the first of them.
+        if (!m_model.gameData().IsVehicleChanged(row))
+            continue;
         VehicleChange::Row change{row, m_model.stateOf(row), m_model.gameData().SavedStateOf(row)};
         // The saved lines hold no emptied value.
         change.after.invalidField = -1;
-        if (change.before != change.after) {
-            m_model.restore(row, change.after);
-            changes.append(change);
-        }
+        m_model.restore(row, change.after);
+        changes.append(change);
     }
     if (changes.isEmpty())
         return;

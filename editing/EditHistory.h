@@ -3,6 +3,10 @@
 // cells, a revert), is a step here, and a step holds the lines of each
 // vehicle it changed as they were before and after, so that undoing it puts
 // back exactly the bytes that stood there.
+//
+// Every window of the editor adds undoAction() and redoAction() to itself,
+// which gives it the history's keys, and hands its text fields to keys() so
+// that their own small undo does not compete.
 #pragma once
 
 #include "GameData.h"
@@ -11,6 +15,8 @@
 #include <QObject>
 #include <QString>
 
+class HistoryKeys;
+class QAction;
 class QUndoStack;
 class VehicleTableModel;
 
@@ -31,6 +37,13 @@ public:
     QUndoStack *stack() const { return m_stack; }
     VehicleTableModel &model() const { return m_model; }
 
+    // Undo and redo, with their keys (HistoryKeys) as shortcuts, enabled and
+    // named after the step they would take back or make again.
+    QAction *undoAction() const { return m_undo; }
+    QAction *redoAction() const { return m_redo; }
+    // The filter that takes the undo and redo keys from text fields.
+    HistoryKeys &keys() const { return *m_keys; }
+
     // One cell, as one step. Keystrokes (typing) in one cell of one vehicle
     // that follow each other merge into one step. False, changing nothing,
     // when the model refuses the text or the vehicle has no place for it.
@@ -40,8 +53,18 @@ public:
     // text, nothing is changed and *refused (if given) is that cell.
     bool setValues(const QList<Cell> &cells, const QString &description, Cell *refused = nullptr);
 
-    // Puts vehicles' lines as they were last read or saved, as one step.
+    // Puts one value back as the files hold it, as one step; false, and no
+    // step, when it already is.
+    bool revertValue(int row, int column);
+
+    // Puts the lines of the vehicles whose values differ from the files as
+    // they were last read or saved, as one step (none when no value
+    // differs). A vehicle whose lines only differ in their blanks, from
+    // being shown, is left as it is.
     void revertVehicles(const QList<int> &rows, const QString &description);
+    // The same for every vehicle; the cost grows with the vehicles changed,
+    // not with the length of the list.
+    void revertAllVehicles(const QString &description);
 
     // Forgets every step (a new game folder was loaded).
     void clear();
@@ -52,6 +75,14 @@ signals:
     void aboutToChange(int row);
 
 private:
+    bool changeValue(int row, int column, const QString &text, const QString &description,
+                     bool typing);
+    // Reverts rows whose values are known to differ.
+    void revertChanged(const QList<int> &rows, const QString &description);
+
     VehicleTableModel &m_model;
     QUndoStack *m_stack;
+    QAction *m_undo;
+    QAction *m_redo;
+    HistoryKeys *m_keys;
 };

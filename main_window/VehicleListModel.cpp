@@ -2,6 +2,8 @@
 
 #include "VehicleTableModel.h"
 
+#include <QFont>
+
 VehicleListModel::VehicleListModel(VehicleTableModel &vehicles, QObject *parent)
     : QAbstractListModel(parent), m_vehicles(vehicles)
 {
@@ -30,6 +32,16 @@ QVariant VehicleListModel::data(const QModelIndex &index, int role) const
         return m_vehicles.headerData(index.row(), Qt::Vertical, Qt::DisplayRole);
     case KeyRole:
         return m_vehicles.headerData(index.row(), Qt::Vertical, VehicleTableModel::KeyRole);
+    case Qt::FontRole:
+        // A vehicle whose values differ from the files is bold; only the
+        // weight is given, so the list's own font decides the rest.
+        if (m_vehicles.headerData(index.row(), Qt::Vertical, VehicleTableModel::RowChangedRole)
+                .toBool()) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return QVariant();
     default:
         return QVariant();
     }

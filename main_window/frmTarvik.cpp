@@ -1,6 +1,7 @@
 #include "frmTarvik.h"
 
 #include "EditHistory.h"
+#include "FieldMarks.h"
 #include "FlagsEditor.h"
 #include "Platform.h"
 #include "ProgramLook.h"
@@ -50,6 +51,8 @@ frmTarvik::frmTarvik(Platform &platform, QWidget *parent)
 
     buildWindow();
     chainTabOrder();
+    buildFieldMarks();
+    buildContextMenus();
     showPage(General);
     cmbVehicles->setFocus();
 
@@ -186,6 +189,7 @@ void frmTarvik::fillFields(int row)
         const QSignalBlocker blocker(txtWheelSize);
         txtWheelSize->setText(scale);
     }
+    m_marks->show(row);
 }
 
 void frmTarvik::vehiclesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)

@@ -19,11 +19,13 @@
 #include <optional>
 
 class EditHistory;
+class FieldMarks;
 class Platform;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -84,6 +86,14 @@ private:
                              int top, int field);
     void chainTabOrder();
 
+    // The undo history's keys, the marks on the fields and the context menus
+    // (frmTarvikMenus.cpp).
+    void buildContextMenus();
+    void buildFieldMarks();
+    void showFieldMenu(int column, QLineEdit *field, const QPoint &pos);
+    void revertShownVehicle();
+    void revertAllVehicles();
+
     void startUp();
     void loadGameDir(const QString &dir);
     void showVehicle();
@@ -133,6 +143,11 @@ private:
     // The controls of each page that take the keyboard focus, top to bottom.
     std::array<QList<QWidget *>, PageCount> tabStops;
     QHash<QWidget *, Qt::FocusPolicy> m_frontFocusPolicy;
+
+    FieldMarks *m_marks = nullptr;
+    // The vehicle list's context menu. An action added to it is offered on a
+    // right click on the list (or the menu key while it has the focus).
+    QMenu *vehicleListMenu = nullptr;
 
     SuspensionSample *m_sample = nullptr;
     QRadioButton *optUpper = nullptr;

@@ -323,8 +323,15 @@ void frmTarvik::buildWheelsPage()
     cmbRims->setCurrentIndex(-1);
     cmbRims->setValidator(wheelValidator);
     cmbRims->setGeometry(twipRect(1140, 120, 1995, 315));
-    connect(cmbRims, &QComboBox::editTextChanged, this,
+    // What is typed merges into keystrokes; a pick from the list, by mouse
+    // or by the arrow keys, is a step of its own as in the other lists.
+    connect(cmbRims->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { wheelFieldChanged(VehicleColumn::WheelModel, text); });
+    connect(cmbRims, &QComboBox::activated, this, [this](int row) {
+        m_picked = true;
+        wheelFieldChanged(VehicleColumn::WheelModel, cmbRims->itemText(row));
+        m_picked = false;
+    });
 
     txtRimTypes = new QPlainTextEdit(page);
     txtRimTypes->setObjectName(QStringLiteral("txtRimTypes"));

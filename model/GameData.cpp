@@ -34,13 +34,26 @@ void GameData::SetLines(Lines handling, Lines ide)
     reset();
 }
 
-HandlingLine::Values GameData::valuesOf(const QByteArray &line, bool rebuiltWithEmptyValue) const
+const HandlingLine::Values &GameData::valuesOf(const QByteArray &line,
+                                               bool rebuiltWithEmptyValue) const
 {
-    if (rebuiltWithEmptyValue)
-        return HandlingLine::Read(line, true);
-    QByteArray normalised = line;
-    OneSpace(normalised);
-    return HandlingLine::Read(normalised);
+    for (const ReadLine &read : m_readLines) {
+        if (read.used && read.rebuiltWithEmptyValue == rebuiltWithEmptyValue && read.line == line)
+            return read.values;
+    }
+    ReadLine &read = m_readLines[m_nextReadLine];
+    m_nextReadLine = (m_nextReadLine + 1) % m_readLines.size();
+    read.used = true;
+    read.line = line;
+    read.rebuiltWithEmptyValue = rebuiltWithEmptyValue;
+    if (rebuiltWithEmptyValue) {
+        read.values = HandlingLine::Read(line, true);
+    } else {
+        QByteArray normalised = line;
+        OneSpace(normalised);
+        read.values = HandlingLine::Read(normalised);
+    }
+    return read.values;
 }
 
 HandlingLine::Values GameData::LoadVehic(std::optional<int> lineIndex)
@@ -246,6 +259,46 @@ bool GameData::IsVehicleChanged(int row) const
             return true;
     }
     return false;
+}
+
+namespace {
+
+// Lines that were never changed share their bytes with the saved ones, which
+// settles them without reading a byte.
+bool sameBytes(const QByteArray &line, const QByteArray &saved)
+{
+    return (line.constData() == saved.constData() && line.size() == saved.size()) || line == saved;
+}
+
+std::vector<bool> differingLines(const Lines &lines, const Lines &saved)
+{
+    std::vector<bool> differs(size_t(lines.size()), false);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        differs[size_t(i)] = i >= saved.size() || !sameBytes(lines[i], saved[i]);
+    return differs;
+}
+
+} // namespace
+
+QList<int> GameData::ChangedRows() const
+{
+    const std::vector<bool> handling = differingLines(m_handling.lines, m_savedHandling);
+    const std::vector<bool> ide = differingLines(m_ide.lines, m_savedIDE);
+    const bool anyIDE = std::find(ide.cbegin(), ide.cend(), true) != ide.cend();
+    QList<int> rows;
+    for (int row = 0; row < VehicleCount(); ++row) {
+        const std::optional<int> line = lineOf(row);
+        bool differs = line && handling[size_t(*line)];
+        // Finding a definition line costs a lookup; most edits leave them all
+        // as they were.
+        if (!differs && anyIDE) {
+            const std::optional<int> ideLine = ideLineOf(row);
+            differs = ideLine && ide[size_t(*ideLine)];
+        }
+        if (differs && IsVehicleChanged(row))
+            rows.append(row);
+    }
+    return rows;
 }
 
 QList<int> GameData::RowsSharingLine(int row) const

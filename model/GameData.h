@@ -101,6 +101,11 @@ public:
         return Value(row, column) != SavedValue(row, column);
     }
     bool IsVehicleChanged(int row) const;
+    // The rows for which IsVehicleChanged holds, in list order. The lines
+    // are compared with the saved ones first, which costs little for lines
+    // never changed, so only the few rows whose lines differ have their
+    // values compared.
+    QList<int> ChangedRows() const;
     // The rows whose entries find the same handling line as row's (row
     // included): a change of one is a change of all.
     QList<int> RowsSharingLine(int row) const;
@@ -134,7 +139,7 @@ private:
     void reset();
     std::optional<int> lineOf(int row) const;
     std::optional<int> ideLineOf(int row) const;
-    HandlingLine::Values valuesOf(const QByteArray &line, bool rebuiltWithEmptyValue) const;
+    const HandlingLine::Values &valuesOf(const QByteArray &line, bool rebuiltWithEmptyValue) const;
     void rebuildLine(int index, const HandlingLine::Values &values);
     void setIDELine(int index, QByteArray line);
     void showWheels(const std::optional<DefinitionLine::Wheels> &wheels);
@@ -175,4 +180,17 @@ private:
     // Rebuilt handling line -> field index of its first value that would not
     // survive being read again (empty, or holding a blank or tab).
     QHash<int, int> m_invalidValue;
+
+    // The last two lines read into values, by their bytes: the views ask for
+    // one vehicle's values column by column, each time of the line as it is
+    // and as it was saved, and reading a line costs more than comparing it.
+    struct ReadLine
+    {
+        bool used = false;
+        QByteArray line;
+        bool rebuiltWithEmptyValue = false;
+        HandlingLine::Values values;
+    };
+    mutable std::array<ReadLine, 2> m_readLines;
+    mutable size_t m_nextReadLine = 0;
 };

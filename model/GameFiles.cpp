@@ -212,7 +212,12 @@ SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &opti
     // backup of it behind, and fails on that file.
     for (const Pending &p : pending) {
         const QString backup = p.file->path + QStringLiteral(".bak");
-        if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink())
+        const QFileInfo backupInfo(backup);
+        // A folder there holds no copy, and the original could not be kept.
+        if (backupInfo.isDir())
+            return fail(backup, QStringLiteral("A folder stands where the copy of the original "
+                                               "would be kept."));
+        if (backupInfo.exists() || backupInfo.isSymLink())
             continue;
         QString error;
         if (!writeWhole(writer, backup, p.onDisk, &error))

@@ -1,6 +1,7 @@
 #include "VehicleTableModel.h"
 
 #include "Cp1252.h"
+#include "ValueCheck.h"
 
 VehicleTableModel::VehicleTableModel(GameData &data, QObject *parent)
     : QAbstractTableModel(parent), m_data(data)
@@ -57,6 +58,10 @@ QVariant VehicleTableModel::data(const QModelIndex &index, int role) const
         return m_data.IsVehicleChanged(row);
     case KeyRole:
         return m_data.Vehicles().at(row).key;
+    case WarningRole:
+        if (!m_data.HasColumn(row, column))
+            return QString();
+        return ValueCheck::problem(column, m_data.Value(row, column));
     default:
         return {};
     }

@@ -25,6 +25,10 @@ public:
         // Whether any value of the row differs from the files; given for the
         // vertical header and for every cell of the row.
         RowChangedRole,
+        // Why the game may not read the text as meant (see ValueCheck), as
+        // a sentence; empty when nothing is wrong or the vehicle has no
+        // place for the value.
+        WarningRole,
     };
 
     explicit VehicleTableModel(GameData &data, QObject *parent = nullptr);

@@ -11,3 +11,14 @@ endforeach()
 tarvik_add_test(test_save_messages
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/window/TestSaveMessages.cpp
     LIBS tarvik_window)
+# The undo history, the marks of changed and doubtful values, reverting, and
+# the backups of the originals, each worked through the window.
+foreach(test Undo Marks Revert Backups)
+    string(TOLOWER ${test} lower)
+    tarvik_add_test(test_main_window_${lower} GUI
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/window/TestMainWindow${test}.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/window/FakePlatform.h
+                ${CMAKE_CURRENT_LIST_DIR}/window/WindowKit.h
+                ${CMAKE_CURRENT_LIST_DIR}/window/MenuKit.h
+        LIBS tarvik_window)
+endforeach()

@@ -1,0 +1,67 @@
+#include "FieldMarks.h"
+
+#include "VehicleTableModel.h"
+
+#include <QWidget>
+
+// Pale enough that black text reads as well as on white, distinct on the
+// program's blue panels and from each other.
+const QColor FieldMarks::ChangedTint(255, 243, 176);
+const QColor FieldMarks::WarningTint(255, 176, 160);
+
+FieldMarks::FieldMarks(const VehicleTableModel &model, QObject *parent)
+    : QObject(parent), m_model(model)
+{
+}
+
+void FieldMarks::addField(int column, QWidget *field)
+{
+    m_fields.push_back(Field{column, field, false, QString(), QString()});
+}
+
+void FieldMarks::show(int row)
+{
+    for (Field &field : m_fields) {
+        if (row < 0) {
+            apply(field, false, QString(), QString());
+            continue;
+        }
+        const QModelIndex index = m_model.index(row, field.column);
+        const bool changed = index.data(VehicleTableModel::ChangedRole).toBool();
+        const QString warning = index.data(VehicleTableModel::WarningRole).toString();
+        QStringList tips;
+        if (changed) {
+            const QString saved = index.data(VehicleTableModel::SavedValueRole).toString();
+            tips << QStringLiteral("In the file: %1")
+                        .arg(saved.isEmpty() ? QStringLiteral("(empty)") : saved);
+        }
+        if (!warning.isEmpty())
+            tips << QStringLiteral("The game may not read this as meant. %1").arg(warning);
+        apply(field, changed, warning, tips.join(u'\n'));
+    }
+}
+
+void FieldMarks::apply(Field &field, bool changed, const QString &warning, const QString &toolTip)
+{
+    QWidget *widget = field.widget;
+    if (changed != field.changed) {
+        QFont font = widget->font();
+        font.setBold(changed);
+        widget->setFont(font);
+    }
+    if (changed != field.changed || warning.isEmpty() != field.warning.isEmpty()) {
+        QPalette palette = widget->palette();
+        if (!warning.isEmpty())
+            palette.setColor(QPalette::Base, WarningTint);
+        else if (changed)
+            palette.setColor(QPalette::Base, ChangedTint);
+        else
+            palette = QPalette();
+        widget->setPalette(palette);
+    }
+    if (toolTip != field.toolTip)
+        widget->setToolTip(toolTip);
+    field.changed = changed;
+    field.warning = warning;
+    field.toolTip = toolTip;
+}

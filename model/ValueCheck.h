@@ -1,0 +1,28 @@
+// Values the game may not read as the player meant them: text that is not a
+// number where the game reads a number, and a value outside the range or the
+// choices that the help text of its column gives in brackets ("[0.0-1.0]",
+// "[1/0]", "[4/R/F]"). A value that fails a check is still a value: the
+// editor marks it and the player decides, nothing is refused or blocked.
+//
+// The ranges are taken from the help texts in VehicleColumns, the one place
+// that states them, once for all columns.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace ValueCheck {
+
+// Whether the game reads the column as a number: every value but the drive
+// type, the engine type and the flags, the wheel model and scale included.
+bool holdsNumber(int column);
+
+// The bracket of the column's help text that a value must keep to, such as
+// "[0.0-1.0]"; empty when the help gives none.
+QString statedRange(int column);
+
+// Why the game may not read the value as meant, as a sentence for the player;
+// empty when nothing is wrong with it or the column has no rule.
+QString problem(int column, QByteArrayView value);
+
+} // namespace ValueCheck

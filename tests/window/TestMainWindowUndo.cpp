@@ -1,0 +1,354 @@
+// The one undo history, worked from the window: Ctrl+Z, Ctrl+Shift+Z and
+// Ctrl+Y with the focus in a field or in the vehicle list, keystrokes that
+// merge, picks from the lists and the flags editor's OK as steps of their
+// own, undoing another vehicle's change, and when the history is kept and
+// when it is cleared.
+#include "EditHistory.h"
+#include "WindowKit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+using namespace WindowKit;
+
+namespace {
+
+constexpr int AbcOneLine = 1;
+constexpr int BusLine = 3;
+constexpr int BusRow = 2;
+
+} // namespace
+
+class TestMainWindowUndo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void keysWorkWithTheFocusInAField_data();
+    void keysWorkWithTheFocusInAField();
+    void keystrokesMergeInOneFieldOfOneVehicle();
+    void undoGoesBackAcrossFieldsAndVehicles();
+    void pickFromAListIsAStepOfItsOwn_data();
+    void pickFromAListIsAStepOfItsOwn();
+    void flagsEditorOkIsOneStep();
+    void showingAVehicleIsNoStep();
+    void savingKeepsTheHistoryLoadingClearsIt();
+
+private:
+    QComboBox *list(const char *name) const
+    {
+        return child<QComboBox>(*m_window, QLatin1String(name));
+    }
+    QUndoStack *stack() const { return m_window->History().stack(); }
+    // The field of a column as the user types into it.
+    QLineEdit *field(const QString &name) const
+    {
+        if (name == QLatin1String("cmbRims"))
+            return list("cmbRims")->lineEdit();
+        return child<QLineEdit>(*m_window, name);
+    }
+
+    TempGame *m_game = nullptr;
+    FakePlatform *m_platform = nullptr;
+    frmTarvik *m_window = nullptr;
+};
+
+void TestMainWindowUndo::init()
+{
+    m_game = new TempGame;
+    QVERIFY(writeStandardGame(*m_game));
+    m_platform = new FakePlatform;
+    m_platform->stored = m_game->dir();
+    m_window = new frmTarvik(*m_platform);
+    QVERIFY(startWindow(*m_window));
+}
+
+void TestMainWindowUndo::cleanup()
+{
+    delete m_window;
+    delete m_platform;
+    delete m_game;
+}
+
+void TestMainWindowUndo::keysWorkWithTheFocusInAField_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QKeyCombination>("redo");
+
+    const QKeyCombination shiftZ(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+    const QKeyCombination y(Qt::ControlModifier, Qt::Key_Y);
+    QTest::newRow("value field, Ctrl+Shift+Z") << "txtValue_0"
+                                               << "4242.5" << shiftZ;
+    QTest::newRow("value field, Ctrl+Y") << "txtValue_0"
+                                         << "4242.5" << y;
+    QTest::newRow("wheel model box, Ctrl+Shift+Z") << "cmbRims"
+                                                   << "777" << shiftZ;
+    QTest::newRow("wheel model box, Ctrl+Y") << "cmbRims"
+                                             << "777" << y;
+    QTest::newRow("wheel scale field, Ctrl+Y") << "txtWheelSize"
+                                               << "0.55" << y;
+}
+
+void TestMainWindowUndo::keysWorkWithTheFocusInAField()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QKeyCombination, redo);
+
+    QLineEdit *edit = field(name);
+    QVERIFY(edit);
+    showPageOf(*m_window, edit);
+    const QString shown = edit->text();
+    const Lines handlingShown = m_window->Data().HandlingLines();
+    const Lines ideShown = m_window->Data().IDELines();
+
+    replaceText(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    const Lines handlingTyped = m_window->Data().HandlingLines();
+    const Lines ideTyped = m_window->Data().IDELines();
+    QVERIFY(handlingTyped != handlingShown || ideTyped != ideShown);
+
+    QVERIFY(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(m_window->Data().HandlingLines(), handlingShown);
+    QCOMPARE(m_window->Data().IDELines(), ideShown);
+    QCOMPARE(stack()->index(), 0);
+
+    // With nothing left to undo, the field's own undo does not run either.
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(m_window->Data().HandlingLines(), handlingShown);
+
+    QVERIFY(edit->hasFocus());
+    QTest::keyClick(edit, redo.key(), redo.keyboardModifiers());
+    QCOMPARE(edit->text(), typed);
+    QCOMPARE(m_window->Data().HandlingLines(), handlingTyped);
+    QCOMPARE(m_window->Data().IDELines(), ideTyped);
+    QCOMPARE(stack()->index(), 1);
+    // Nothing is left to redo, and the field's own redo does not run.
+    QTest::keyClick(edit, redo.key(), redo.keyboardModifiers());
+    QCOMPARE(edit->text(), typed);
+}
+
+void TestMainWindowUndo::keystrokesMergeInOneFieldOfOneVehicle()
+{
+    QLineEdit *mass = valueField(*m_window, 0);
+    QLineEdit *width = valueField(*m_window, 1);
+    clickInto(mass);
+    QTest::keyClick(mass, Qt::Key_End);
+    typeText(mass, QStringLiteral("55"));
+    QTest::keyClick(mass, Qt::Key_Backspace);
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(stack()->text(0), QStringLiteral("Change Mass"));
+
+    // Another field, then the first again: three steps.
+    clickInto(width);
+    typeText(width, QStringLiteral("1"));
+    clickInto(mass);
+    typeText(mass, QStringLiteral("7"));
+    QCOMPARE(stack()->count(), 3);
+
+    // The same field of another vehicle is a step of its own.
+    QVERIFY(pickEntry(list("cmbVehicles"), BusRow));
+    clickInto(mass);
+    typeText(mass, QStringLiteral("9"));
+    QCOMPARE(stack()->count(), 4);
+
+    // Keystrokes that end where they began leave no step.
+    typeText(mass, QStringLiteral("3"));
+    QTest::keyClick(mass, Qt::Key_Backspace);
+    QTest::keyClick(mass, Qt::Key_Backspace);
+    QCOMPARE(stack()->count(), 3);
+
+    // One Ctrl+Z takes back all keystrokes of a step.
+    QVERIFY(pickEntry(list("cmbVehicles"), 0));
+    QTest::keyClick(mass, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(mass->text(), QStringLiteral("1100.05"));
+    QTest::keyClick(mass, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(mass, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(mass->text(), QStringLiteral("1100.0"));
+    QCOMPARE(m_window->Data().HandlingLines().at(AbcOneLine), standardHandling().at(AbcOneLine));
+}
+
+void TestMainWindowUndo::undoGoesBackAcrossFieldsAndVehicles()
+{
+    // ABC1's mass, then BUS's drive type; the list has the focus at the end.
+    replaceText(valueField(*m_window, 0), QStringLiteral("1111.0"));
+    QVERIFY(pickEntry(list("cmbVehicles"), BusRow));
+    QLineEdit *drive = valueField(*m_window, 14);
+    showPageOf(*m_window, drive);
+    replaceText(drive, QStringLiteral("F"));
+    QVERIFY(pickEntry(list("cmbVehicles"), 4)); // SEDAN
+    const Lines edited = m_window->Data().HandlingLines();
+
+    QSignalSpy shown(m_window, &frmTarvik::currentRowChanged);
+    QTest::keyClick(list("cmbVehicles"), Qt::Key_Z, Qt::ControlModifier);
+    // BUS is shown first, then its change is taken back.
+    QCOMPARE(m_window->CurrentRow(), BusRow);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(drive->text(), QStringLiteral("R"));
+    QCOMPARE(m_window->Data().HandlingLines().at(BusLine), standardHandling().at(BusLine));
+
+    QTest::keyClick(drive, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(m_window->CurrentRow(), 0);
+    QCOMPARE(valueField(*m_window, 0)->text(), QStringLiteral("1100.0"));
+    QCOMPARE(m_window->Data().HandlingLines().at(AbcOneLine), standardHandling().at(AbcOneLine));
+
+    // Redo, from a third vehicle: each step shows its vehicle again.
+    QVERIFY(pickEntry(list("cmbVehicles"), 3)); // BUSTER
+    QTest::keyClick(list("cmbVehicles"), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(m_window->CurrentRow(), 0);
+    QCOMPARE(valueField(*m_window, 0)->text(), QStringLiteral("1111.0"));
+    QTest::keyClick(list("cmbVehicles"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_window->CurrentRow(), BusRow);
+    QCOMPARE(drive->text(), QStringLiteral("F"));
+    QCOMPARE(m_window->Data().HandlingLines().at(AbcOneLine), edited.at(AbcOneLine));
+    QCOMPARE(m_window->Data().HandlingLines().at(BusLine), edited.at(BusLine));
+}
+
+void TestMainWindowUndo::pickFromAListIsAStepOfItsOwn_data()
+{
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("picked");
+
+    QTest::newRow("drive type") << "cmbDriveType"
+                                << "txtValue_14"
+                                << "4" << 1 << "F";
+    QTest::newRow("engine type") << "cmbEngine"
+                                 << "txtValue_15"
+                                 << "D" << 2 << "E";
+    QTest::newRow("front lights") << "cmbFrontLights"
+                                  << "txtValue_30"
+                                  << "1" << 2 << "2";
+    QTest::newRow("rear lights") << "cmbRearLights"
+                                 << "txtValue_31"
+                                 << "2" << 3 << "3";
+    QTest::newRow("wheel model") << "cmbRims"
+                                 << "cmbRims"
+                                 << "23" << 9 << "256";
+}
+
+void TestMainWindowUndo::pickFromAListIsAStepOfItsOwn()
+{
+    QFETCH(QString, listName);
+    QFETCH(QString, fieldName);
+    QFETCH(QString, typed);
+    QFETCH(int, entry);
+    QFETCH(QString, picked);
+
+    QLineEdit *edit = field(fieldName);
+    auto *choices = child<QComboBox>(*m_window, listName);
+    QVERIFY(edit && choices);
+    showPageOf(*m_window, edit);
+    const QString shown = edit->text();
+
+    // Typed into the field first, then picked: the pick does not merge into
+    // the keystrokes before it.
+    replaceText(edit, typed);
+    QVERIFY(pickEntry(choices, entry));
+    QCOMPARE(edit->text(), picked);
+    QCOMPARE(stack()->count(), 2);
+
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), typed);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(m_window->Data().HandlingLines().at(AbcOneLine), standardHandling().at(AbcOneLine));
+}
+
+void TestMainWindowUndo::flagsEditorOkIsOneStep()
+{
+    QVERIFY(pickEntry(list("cmbVehicles"), BusRow));
+    const QByteArray busShown = m_window->Data().HandlingLines().at(BusLine);
+    bool clicked = false;
+    QTimer::singleShot(0, this, [&clicked] {
+        QWidget *editor = QApplication::activeModalWidget();
+        if (!editor)
+            return;
+        auto *first = editor->findChild<QCheckBox *>(QStringLiteral("chkFlag_0"));
+        auto *second = editor->findChild<QCheckBox *>(QStringLiteral("chkFlag_1"));
+        auto *ok = editor->findChild<QWidget *>(QStringLiteral("cmdOK"));
+        if (!first || !second || !ok) {
+            editor->close();
+            return;
+        }
+        QTest::mouseClick(first, Qt::LeftButton);
+        QTest::mouseClick(second, Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        clicked = true;
+    });
+    QTest::mouseClick(child<QPushButton>(*m_window, QStringLiteral("cmdFlags")), Qt::LeftButton);
+    QVERIFY(clicked);
+    // Shortcuts go to the active window. The offscreen platform, having no
+    // window manager, activates no window when a dialog closes; a user's
+    // click would.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QLineEdit *flags = valueField(*m_window, 29);
+    const QString chosen = flags->text();
+    QVERIFY(chosen != QLatin1String("2000001"));
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(stack()->text(0), QStringLiteral("Change Flags"));
+
+    // Typing into the flag field after OK is a step of its own.
+    clickInto(flags);
+    QTest::keyClick(flags, Qt::Key_End);
+    typeText(flags, QStringLiteral("0"));
+    QCOMPARE(stack()->count(), 2);
+
+    QTest::keyClick(flags, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(flags->text(), chosen);
+    QTest::keyClick(flags, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(flags->text(), QStringLiteral("2000001"));
+    QCOMPARE(m_window->Data().HandlingLines().at(BusLine), busShown);
+    QTest::keyClick(flags, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(flags->text(), chosen);
+}
+
+void TestMainWindowUndo::showingAVehicleIsNoStep()
+{
+    // SEDAN's blanks and tabs are normalised when it is shown.
+    for (int row : {4, 1, 2, 3, 0})
+        QVERIFY(pickEntry(list("cmbVehicles"), row));
+    QVERIFY(m_window->Data().HandlingLines() != standardHandling());
+    QCOMPARE(stack()->count(), 0);
+    QVERIFY(!m_window->History().undoAction()->isEnabled());
+}
+
+void TestMainWindowUndo::savingKeepsTheHistoryLoadingClearsIt()
+{
+    QLineEdit *mass = valueField(*m_window, 0);
+    replaceText(mass, QStringLiteral("1234.0"));
+    QTest::keyClick(mass, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_platform->messages.size(), 1);
+    QCOMPARE(stack()->count(), 1);
+    QTest::keyClick(mass, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(mass->text(), QStringLiteral("1100.0"));
+    QTest::keyClick(mass, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(mass->text(), QStringLiteral("1234.0"));
+
+    // Another game folder (here the same one read again) starts afresh.
+    m_platform->directoryAnswers << m_game->dir();
+    QTest::mouseClick(child<QWidget>(*m_window, QStringLiteral("cmdChangeDir")), Qt::LeftButton);
+    QCOMPARE(m_platform->directoryTitles.size(), 1);
+    QCOMPARE(stack()->count(), 0);
+    QTest::keyClick(mass, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(mass->text(), QStringLiteral("1234.0"));
+}
+
+QTEST_MAIN(TestMainWindowUndo)
+#include "TestMainWindowUndo.moc"
