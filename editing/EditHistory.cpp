@@ -47,6 +47,7 @@ bool EditHistory::setValues(const QList<Cell> &cells, const QString &description
     // Each vehicle's lines before its first change and after its last.
     QList<VehicleChange::Row> rows;
     QHash<int, qsizetype> rowAt;
+    const VehicleTableModel::Batch batch(m_model);
     for (const Cell &cell : cells) {
         if (!rowAt.contains(cell.row)) {
             rowAt.insert(cell.row, rows.size());
@@ -64,6 +65,7 @@ bool EditHistory::setValues(const QList<Cell> &cells, const QString &description
 void EditHistory::revertVehicles(const QList<int> &rows, const QString &description)
 {
     QList<VehicleChange::Row> changes;
+    const VehicleTableModel::Batch batch(m_model);
     for (int row : rows) {
         VehicleChange::Row change{row, m_model.stateOf(row), m_model.gameData().SavedStateOf(row)};
         // The saved lines hold no emptied value.

@@ -25,6 +25,26 @@ public:
         // Whether any value of the row differs from the files; given for the
         // vertical header and for every cell of the row.
         RowChangedRole,
+        // Why the value looks wrong (out of its usual range, not a number
+        // where one belongs), as a QString; empty when it looks fine. Not
+        // worked out yet on this branch: always an empty QVariant.
+        WarningRole,
+    };
+
+    // While a Batch lives, changes tell the views nothing; when the last one
+    // ends, one dataChanged and one headerDataChanged span every row touched.
+    // A change of a whole column of a hundred thousand vehicles would
+    // otherwise send two signals a vehicle through every view.
+    class Batch
+    {
+    public:
+        explicit Batch(VehicleTableModel &model);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        VehicleTableModel &m_model;
     };
 
     explicit VehicleTableModel(GameData &data, QObject *parent = nullptr);
@@ -61,6 +81,11 @@ public:
 
 private:
     void rowChanged(int row);
+    void endBatch();
 
     GameData &m_data;
+    int m_batchDepth = 0;
+    // The rows touched in the batch, first and last; none when last < first.
+    int m_batchFirst = 0;
+    int m_batchLast = -1;
 };
