@@ -30,6 +30,7 @@ class QRadioButton;
 class SuspensionSample;
 class VehicleListModel;
 class VehicleTableModel;
+class VehicleTableWindow;
 class sillyButton;
 
 class frmTarvik : public QWidget
@@ -56,6 +57,11 @@ public:
     int CurrentRow() const;
     // Shows the vehicle of a model row, as choosing it in the list does.
     void ShowRow(int row);
+
+    // Opens the "All Vehicles" window, or brings it to the front (Ctrl+T).
+    void ShowAllVehicles();
+    // That window; nullptr until first opened.
+    VehicleTableWindow *AllVehicles() const { return m_allVehicles; }
 
     // The wheels' Top within pctSuspension in twips, as last placed; the
     // widgets stand at the nearest pixel.
@@ -99,6 +105,10 @@ private:
     void save();
     void editFlags();
 
+    // Ctrl+T and the vehicle list's context menu.
+    void addVehicleListAccess();
+    void showVehicleListMenu(const QPoint &position);
+
     void showPage(int page);
     void placeWheelsAfterEdit(int fieldIndex);
 
@@ -133,6 +143,8 @@ private:
     // The controls of each page that take the keyboard focus, top to bottom.
     std::array<QList<QWidget *>, PageCount> tabStops;
     QHash<QWidget *, Qt::FocusPolicy> m_frontFocusPolicy;
+
+    VehicleTableWindow *m_allVehicles = nullptr;
 
     SuspensionSample *m_sample = nullptr;
     QRadioButton *optUpper = nullptr;
