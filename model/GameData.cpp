@@ -41,6 +41,17 @@ HandlingLine::Values GameData::valuesOf(const QByteArray &line, bool rebuiltWith
     return HandlingLine::Read(normalised);
 }
 
+QByteArray GameData::valueOf(const QByteArray &line, bool rebuiltWithEmptyValue, int field) const
+{
+    // Sorting or scaling a column reads one value of every vehicle; reading
+    // all 32 of each would cost some thirty allocations a line.
+    if (!rebuiltWithEmptyValue && HandlingLine::IsPlain(line)) {
+        const HandlingLine::PlainLayout layout = HandlingLine::LayOutPlain(line, field);
+        return layout.from < 0 ? QByteArray() : line.sliced(layout.from, layout.length);
+    }
+    return valuesOf(line, rebuiltWithEmptyValue).values[size_t(field)];
+}
+
 HandlingLine::Values GameData::LoadVehic(std::optional<int> lineIndex)
 {
     if (!lineIndex || *lineIndex < 0 || *lineIndex >= m_handling.lines.size()) {
@@ -153,8 +164,7 @@ QByteArray GameData::Value(int row, int column) const
         const std::optional<int> line = lineOf(row);
         if (!line)
             return {};
-        return valuesOf(m_handling.lines[*line], m_invalidValue.contains(*line))
-            .values[size_t(column)];
+        return valueOf(m_handling.lines[*line], m_invalidValue.contains(*line), column);
     }
     if (!VehicleColumn::isWheel(column))
         return {};
@@ -174,7 +184,7 @@ QByteArray GameData::SavedValue(int row, int column) const
         const std::optional<int> line = lineOf(row);
         if (!line)
             return {};
-        return valuesOf(m_savedHandling.value(*line), false).values[size_t(column)];
+        return valueOf(m_savedHandling.value(*line), false, column);
     }
     if (!VehicleColumn::isWheel(column))
         return {};
@@ -218,6 +228,8 @@ bool GameData::SetValue(int row, int column, QByteArrayView value)
 {
     if (!HasColumn(row, column))
         return false;
+    if (column < VehicleColumn::ValueCount && setPlainValue(row, column, value))
+        return true;
     if (row != m_shownRow)
         ShowVehicle(row);
     if (column < VehicleColumn::ValueCount) {
@@ -231,6 +243,47 @@ bool GameData::SetValue(int row, int column, QByteArrayView value)
         UpdateIDE(ide, value, wheels ? wheels->scale : QByteArray());
     else
         UpdateIDE(ide, wheels ? wheels->model : QByteArray(), value);
+    return true;
+}
+
+bool GameData::setPlainValue(int row, int field, QByteArrayView value)
+{
+    const int index = *lineOf(row);
+    if (m_invalidValue.contains(index) || value.isEmpty() || value.contains(' ') ||
+        value.contains('\t'))
+        return false;
+    const QByteArray &line = std::as_const(m_handling.lines)[index];
+    if (!HandlingLine::IsPlain(line))
+        return false;
+    const HandlingLine::PlainLayout layout = HandlingLine::LayOutPlain(line, field);
+    if (layout.from < 0)
+        return false;
+    const QByteArray extra = layout.extraFrom < 0 ? QByteArray() : line.sliced(layout.extraFrom);
+    if (row == m_shownRow) {
+        // The vehicle on show keeps the shape it had when shown; a line
+        // that has since grown a column is rebuilt the long way.
+        if (m_shown.index != index || m_shown.columns != layout.columns || m_shown.extra != extra)
+            return false;
+    } else {
+        // What showing the vehicle does: a plain handling line is already
+        // normalised, and so is a definition line without a tab or two
+        // blanks in a row; any other is normalised as showing does it.
+        if (const std::optional<int> ide = ideLineOf(row)) {
+            const QByteArray &ideLine = std::as_const(m_ide.lines)[*ide];
+            if (ideLine.contains('\t') || ideLine.contains(QByteArrayView("  ")))
+                LoadIDE(ide);
+        }
+        m_shownRow = row;
+        m_shown = ShownLine{index, layout.columns, extra};
+    }
+    // Rebuilding a plain line with one value replaced changes only that
+    // value's bytes.
+    QByteArray changed;
+    changed.reserve(line.size() - layout.length + value.size());
+    changed.append(QByteArrayView(line).first(layout.from));
+    changed.append(value);
+    changed.append(QByteArrayView(line).sliced(layout.from + layout.length));
+    m_handling.lines[index] = std::move(changed);
     return true;
 }
 

@@ -122,6 +122,11 @@ private:
     std::optional<int> lineOf(int row) const;
     std::optional<int> ideLineOf(int row) const;
     HandlingLine::Values valuesOf(const QByteArray &line, bool rebuiltWithEmptyValue) const;
+    // One value of a handling line, as valuesOf would give it.
+    QByteArray valueOf(const QByteArray &line, bool rebuiltWithEmptyValue, int field) const;
+    // SetValue for a value column of a plain line, done in place; false,
+    // changing nothing, when the line or the value is not plain.
+    bool setPlainValue(int row, int field, QByteArrayView value);
     void setIDELine(int index, QByteArray line);
 
     // The handling line on show, as LoadVehic found it: how many value
