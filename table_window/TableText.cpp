@@ -9,7 +9,7 @@ namespace {
 // An optional sign, digits and at most one full stop, with a digit
 // somewhere. Sorting asks this of every row, so it is a plain walk rather
 // than a regular expression.
-bool isPlainNumber(QStringView text)
+template <class Text> bool isPlainNumber(const Text &text)
 {
     qsizetype at = 0;
     if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
@@ -17,7 +17,7 @@ bool isPlainNumber(QStringView text)
     bool digits = false;
     bool point = false;
     for (; at < text.size(); ++at) {
-        const QChar c = text[at];
+        const auto c = text[at];
         if (c >= u'0' && c <= u'9') {
             digits = true;
         } else if (c == u'.' && !point) {
@@ -39,6 +39,17 @@ std::optional<double> number(QStringView text)
     // decimal point everywhere.
     bool ok = false;
     const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> number(QByteArrayView bytes)
+{
+    if (!isPlainNumber(bytes))
+        return std::nullopt;
+    bool ok = false;
+    const double value = bytes.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

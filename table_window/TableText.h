@@ -15,6 +15,8 @@ namespace TableText {
 // number (an optional sign, digits, at most one full stop); nothing else
 // is a number here, whatever the locale.
 std::optional<double> number(QStringView text);
+// The same of a value's bytes as the files hold them.
+std::optional<double> number(QByteArrayView bytes);
 
 // The value times factor, written with as many decimals as the value had
 // and a full stop; nothing when the value is no plain decimal number.

@@ -1,11 +1,15 @@
 #include "VehicleSortProxy.h"
 
+#include "Cp1252.h"
 #include "TableText.h"
 #include "VehicleTableModel.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -43,6 +47,7 @@ void VehicleSortProxy::setSourceModel(QAbstractItemModel *source)
 void VehicleSortProxy::forgetKeys()
 {
     m_keys.clear();
+    m_rank.clear();
 }
 
 void VehicleSortProxy::sourceChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
@@ -51,6 +56,8 @@ void VehicleSortProxy::sourceChanged(const QModelIndex &topLeft, const QModelInd
     const int last = std::min(bottomRight.row(), int(m_keys.size()) - 1);
     for (int row = topLeft.row(); row <= last; ++row)
         m_keys[size_t(row)].known = false;
+    if (topLeft.row() <= last)
+        m_rank.clear();
 }
 
 void VehicleSortProxy::sort(int column, Qt::SortOrder order)
@@ -68,8 +75,18 @@ const VehicleSortProxy::SortKey &VehicleSortProxy::keyOf(int sourceRow) const
         m_keys.resize(size_t(sourceModel()->rowCount()));
     SortKey &key = m_keys[size_t(sourceRow)];
     if (!key.known) {
-        key.text = sourceModel()->index(sourceRow, m_keyColumn).data(Qt::EditRole).toString();
-        const std::optional<double> number = TableText::number(key.text);
+        // The vehicle model's bytes are read directly: a text is made only
+        // for a value that is no number.
+        std::optional<double> number;
+        if (const auto *vehicles = qobject_cast<const VehicleTableModel *>(sourceModel())) {
+            const QByteArray bytes = vehicles->gameData().Value(sourceRow, m_keyColumn);
+            number = TableText::number(bytes);
+            if (!number)
+                key.text = Cp1252::decode(bytes);
+        } else {
+            key.text = sourceModel()->index(sourceRow, m_keyColumn).data(Qt::EditRole).toString();
+            number = TableText::number(key.text);
+        }
         key.isNumber = number.has_value();
         key.number = number.value_or(0);
         key.known = true;
@@ -77,22 +94,46 @@ const VehicleSortProxy::SortKey &VehicleSortProxy::keyOf(int sourceRow) const
     return key;
 }
 
-bool VehicleSortProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
+bool VehicleSortProxy::keyLess(const SortKey &a, const SortKey &b)
 {
-    const SortKey &a = keyOf(left.row());
-    const SortKey &b = keyOf(right.row());
     // Numbers first, by value; then any other text, by its characters.
     if (a.isNumber != b.isNumber)
         return a.isNumber;
-    if (a.isNumber) {
-        if (a.number != b.number)
-            return a.number < b.number;
-    } else if (const int order = a.text.compare(b.text, Qt::CaseInsensitive); order != 0) {
-        return order < 0;
-    }
-    // Equal values keep the list's order, in either direction: a reversed
-    // sort asks lessThan(right, left).
-    return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
+    if (a.isNumber)
+        return a.number < b.number;
+    return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
+}
+
+void VehicleSortProxy::rankRows() const
+{
+    const int rows = sourceModel()->rowCount();
+    std::vector<int> order(static_cast<size_t>(rows));
+    std::iota(order.begin(), order.end(), 0);
+    for (int row = 0; row < rows; ++row)
+        keyOf(row);
+    // Equal values keep the list's order in either direction: a reversed
+    // sort asks lessThan(right, left), so its ties rank in reverse.
+    const bool reversed = sortOrder() == Qt::DescendingOrder;
+    std::sort(order.begin(), order.end(), [this, reversed](int a, int b) {
+        const SortKey &left = m_keys[size_t(a)];
+        const SortKey &right = m_keys[size_t(b)];
+        if (keyLess(left, right))
+            return true;
+        if (keyLess(right, left))
+            return false;
+        return reversed ? a > b : a < b;
+    });
+    m_rank.assign(size_t(rows), 0);
+    for (int place = 0; place < rows; ++place)
+        m_rank[size_t(order[size_t(place)])] = place;
+    m_rankOrder = sortOrder();
+}
+
+bool VehicleSortProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    if (m_rank.empty() || m_rankOrder != sortOrder())
+        rankRows();
+    return m_rank[size_t(left.row())] < m_rank[size_t(right.row())];
 }
 
 void VehicleSortProxy::setNameFilter(const QString &text)
@@ -100,7 +141,10 @@ void VehicleSortProxy::setNameFilter(const QString &text)
     if (text == m_nameFilter)
         return;
     m_nameFilter = text;
-    invalidateRowsFilter();
+    // One change of the layout: telling the views of every row that comes
+    // or goes, run by run, makes a header walk its sections once for each
+    // run, which at a hundred thousand rows takes seconds.
+    invalidate();
 }
 
 bool VehicleSortProxy::filterAcceptsRow(int sourceRow, const QModelIndex &) const

@@ -36,9 +36,9 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    // What a cell is sorted by, worked out once per row and sort: parsing
-    // the text in every comparison would parse each row some thirty times
-    // over at a hundred thousand rows.
+    // What a cell is sorted by, worked out once per row: parsing the text in
+    // every comparison would parse each row some thirty times over at a
+    // hundred thousand rows.
     struct SortKey
     {
         bool known = false;
@@ -47,10 +47,17 @@ private:
         QString text;
     };
     const SortKey &keyOf(int sourceRow) const;
+    static bool keyLess(const SortKey &a, const SortKey &b);
+    // Each source row's place in the sorted order, ties broken by list order
+    // as the sort order needs them. The proxy's own sort then compares two
+    // integers, which at a hundred thousand rows is most of its time saved.
+    void rankRows() const;
     void forgetKeys();
     void sourceChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
     QString m_nameFilter;
     int m_keyColumn = -1;
     mutable std::vector<SortKey> m_keys;
+    mutable std::vector<int> m_rank;
+    mutable Qt::SortOrder m_rankOrder = Qt::AscendingOrder;
 };

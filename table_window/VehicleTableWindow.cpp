@@ -421,15 +421,14 @@ void VehicleTableWindow::paste()
         for (int c = 0; c < rows[r].size(); ++c) {
             const QModelIndex target = m_proxy->index(current.row() + r, current.column() + c);
             if (!target.isValid()) {
-                warn(QStringLiteral("Nothing was pasted: the text has %1 row(s) of up to %2 "
-                                    "cell(s), more than the table holds from %3 on.")
-                         .arg(rows.size())
-                         .arg(std::max_element(rows.cbegin(), rows.cend(),
-                                               [](const QStringList &a, const QStringList &b) {
-                                                   return a.size() < b.size();
-                                               })
-                                  ->size())
-                         .arg(cellName(m_proxy->mapToSource(current).row(), current.column())));
+                qsizetype widest = 0;
+                for (const QStringList &row : rows)
+                    widest = std::max(widest, row.size());
+                warn(
+                    QStringLiteral("Nothing was pasted: %1 of %2 %3 past the table from %4 on.")
+                        .arg(counted(rows.size(), "row"), counted(widest, "cell"),
+                             rows.size() == 1 ? QStringLiteral("reaches") : QStringLiteral("reach"),
+                             cellName(m_proxy->mapToSource(current).row(), current.column())));
                 return;
             }
             const QModelIndex source = m_proxy->mapToSource(target);
