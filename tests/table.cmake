@@ -4,6 +4,9 @@
 tarvik_add_test(test_plain_values
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/table/TestPlainValues.cpp
     LIBS tarvik_model)
+tarvik_add_test(test_model_batch
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/table/TestModelBatch.cpp
+    LIBS tarvik_editing)
 tarvik_add_test(test_table_text
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/table/TestTableText.cpp
     LIBS tarvik_table_window)
