@@ -55,18 +55,23 @@ std::optional<double> number(QByteArrayView bytes)
     return value;
 }
 
+QString writtenLike(QStringView like, double value)
+{
+    const qsizetype point = like.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(like.size() - point - 1);
+    QString result = QString::number(value, 'f', decimals);
+    // "5." keeps its point, so that the value still reads as it was written.
+    if (point >= 0 && decimals == 0)
+        result += u'.';
+    return result;
+}
+
 std::optional<QString> scaled(QStringView text, double factor)
 {
     const std::optional<double> value = number(text);
     if (!value)
         return std::nullopt;
-    const qsizetype point = text.indexOf(u'.');
-    const int decimals = point < 0 ? 0 : int(text.size() - point - 1);
-    QString result = QString::number(*value * factor, 'f', decimals);
-    // "5." keeps its point, so that the value still reads as it was written.
-    if (point >= 0 && decimals == 0)
-        result += u'.';
-    return result;
+    return writtenLike(text, *value * factor);
 }
 
 std::optional<double> factor(QStringView text)

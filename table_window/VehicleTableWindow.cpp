@@ -335,12 +335,16 @@ void VehicleTableWindow::setSelectedTo()
 
 void VehicleTableWindow::scaleSelected()
 {
+    // The numbers are picked out before asking, so that the question can say
+    // how many there are; each is read once.
     QList<EditHistory::Cell> cells;
-    for (EditHistory::Cell cell : selectedCells()) {
+    QList<double> numbers;
+    for (const EditHistory::Cell &cell : selectedCells()) {
         if (!holdsQuantity(cell.column))
             continue;
-        if (const std::optional<QString> number = TableText::scaled(cell.text, 1.0)) {
+        if (const std::optional<double> number = TableText::number(cell.text)) {
             cells.append(cell);
+            numbers.append(*number);
         }
     }
     if (cells.isEmpty()) {
@@ -358,8 +362,8 @@ void VehicleTableWindow::scaleSelected()
         warn(QStringLiteral("\"%1\" is not a number.").arg(*answer));
         return;
     }
-    for (EditHistory::Cell &cell : cells)
-        cell.text = *TableText::scaled(cell.text, *factor);
+    for (qsizetype k = 0; k < cells.size(); ++k)
+        cells[k].text = TableText::writtenLike(cells[k].text, numbers[k] * *factor);
     apply(cells, QStringLiteral("Scale %1 by %2").arg(counted(cells.size(), "cell"), *answer));
 }
 
