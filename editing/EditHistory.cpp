@@ -71,6 +71,7 @@ bool EditHistory::setValues(const QList<Cell> &cells, const QString &description
     // Each vehicle's lines before its first change and after its last.
     QList<VehicleChange::Row> rows;
     QHash<int, qsizetype> rowAt;
+    const VehicleTableModel::Batch batch(m_model);
     for (const Cell &cell : cells) {
         if (!rowAt.contains(cell.row)) {
             rowAt.insert(cell.row, rows.size());
@@ -104,6 +105,7 @@ void EditHistory::revertAllVehicles(const QString &description)
 void EditHistory::revertChanged(const QList<int> &rows, const QString &description)
 {
     QList<VehicleChange::Row> changes;
+    const VehicleTableModel::Batch batch(m_model);
     for (int row : rows) {
         // Entries that share a line were reverted with the first of them.
         if (!m_model.gameData().IsVehicleChanged(row))

@@ -29,6 +29,7 @@ void VehicleChange::apply(bool after)
 {
     if (!m_rows.isEmpty() && m_aboutToChange)
         m_aboutToChange(m_rows.front().row);
+    const VehicleTableModel::Batch batch(m_model);
     for (const Row &row : std::as_const(m_rows))
         m_model.restore(row.row, after ? row.after : row.before);
 }

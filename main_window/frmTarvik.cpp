@@ -58,6 +58,7 @@ frmTarvik::frmTarvik(Platform &platform, QWidget *parent)
 
     auto *saveShortcut = new QShortcut(QKeySequence::Save, this);
     connect(saveShortcut, &QShortcut::activated, this, &frmTarvik::save);
+    addVehicleListAccess();
 
     connect(m_vehicles, &QAbstractItemModel::dataChanged, this, &frmTarvik::vehiclesChanged);
     // An undo or redo of another vehicle's change shows that vehicle first.

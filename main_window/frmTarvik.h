@@ -32,6 +32,7 @@ class QRadioButton;
 class SuspensionSample;
 class VehicleListModel;
 class VehicleTableModel;
+class VehicleTableWindow;
 class sillyButton;
 
 class frmTarvik : public QWidget
@@ -58,6 +59,11 @@ public:
     int CurrentRow() const;
     // Shows the vehicle of a model row, as choosing it in the list does.
     void ShowRow(int row);
+
+    // Opens the "All Vehicles" window, or brings it to the front (Ctrl+T).
+    void ShowAllVehicles();
+    // That window; nullptr until first opened.
+    VehicleTableWindow *AllVehicles() const { return m_allVehicles; }
 
     // The wheels' Top within pctSuspension in twips, as last placed; the
     // widgets stand at the nearest pixel.
@@ -109,6 +115,9 @@ private:
     void save();
     void editFlags();
 
+    // Ctrl+T and the vehicle list's context menu.
+    void addVehicleListAccess();
+
     void showPage(int page);
     void placeWheelsAfterEdit(int fieldIndex);
 
@@ -148,6 +157,7 @@ private:
     // The vehicle list's context menu. An action added to it is offered on a
     // right click on the list (or the menu key while it has the focus).
     QMenu *vehicleListMenu = nullptr;
+    VehicleTableWindow *m_allVehicles = nullptr;
 
     SuspensionSample *m_sample = nullptr;
     QRadioButton *optUpper = nullptr;

@@ -56,6 +56,17 @@ const HandlingLine::Values &GameData::valuesOf(const QByteArray &line,
     return read.values;
 }
 
+QByteArray GameData::valueOf(const QByteArray &line, bool rebuiltWithEmptyValue, int field) const
+{
+    // Sorting or scaling a column reads one value of every vehicle; reading
+    // all 32 of each would cost some thirty allocations a line.
+    if (!rebuiltWithEmptyValue && HandlingLine::IsPlain(line)) {
+        const HandlingLine::PlainLayout layout = HandlingLine::LayOutPlain(line, field);
+        return layout.from < 0 ? QByteArray() : line.sliced(layout.from, layout.length);
+    }
+    return valuesOf(line, rebuiltWithEmptyValue).values[size_t(field)];
+}
+
 HandlingLine::Values GameData::LoadVehic(std::optional<int> lineIndex)
 {
     m_shownRow = -1;
@@ -213,8 +224,7 @@ QByteArray GameData::Value(int row, int column) const
         const std::optional<int> line = lineOf(row);
         if (!line)
             return {};
-        return valuesOf(m_handling.lines[*line], m_invalidValue.contains(*line))
-            .values[size_t(column)];
+        return valueOf(m_handling.lines[*line], m_invalidValue.contains(*line), column);
     }
     if (!VehicleColumn::isWheel(column))
         return {};
@@ -234,7 +244,7 @@ QByteArray GameData::SavedValue(int row, int column) const
         const std::optional<int> line = lineOf(row);
         if (!line)
             return {};
-        return valuesOf(m_savedHandling.value(*line), false).values[size_t(column)];
+        return valueOf(m_savedHandling.value(*line), false, column);
     }
     if (!VehicleColumn::isWheel(column))
         return {};

@@ -141,6 +141,8 @@ private:
     std::optional<int> ideLineOf(int row) const;
     const HandlingLine::Values &valuesOf(const QByteArray &line, bool rebuiltWithEmptyValue) const;
     void rebuildLine(int index, const HandlingLine::Values &values);
+    // One value of a handling line, as valuesOf would give it.
+    QByteArray valueOf(const QByteArray &line, bool rebuiltWithEmptyValue, int field) const;
     void setIDELine(int index, QByteArray line);
     void showWheels(const std::optional<DefinitionLine::Wheels> &wheels);
 

@@ -86,4 +86,40 @@ Rebuilt Rebuild(QByteArrayView identifier, const Values &values)
     return result;
 }
 
+bool IsPlain(QByteArrayView line)
+{
+    if (line.isEmpty() || line.front() == ' ' || line.back() == ' ')
+        return false;
+    return std::adjacent_find(line.begin(), line.end(),
+                              [](char a, char b) { return a == '\t' || (a == ' ' && b == ' '); }) ==
+               line.end() &&
+           line.back() != '\t';
+}
+
+PlainLayout LayOutPlain(QByteArrayView line, int field)
+{
+    PlainLayout layout;
+    qsizetype start = line.indexOf(' ');
+    if (start < 0)
+        return layout;
+    ++start;
+    for (int piece = 0;; ++piece) {
+        if (piece == ValueCount) {
+            layout.extraFrom = start;
+            break;
+        }
+        const qsizetype blank = line.indexOf(' ', start);
+        const qsizetype end = blank < 0 ? line.size() : blank;
+        if (piece == field) {
+            layout.from = start;
+            layout.length = end - start;
+        }
+        layout.columns = piece + 1;
+        if (blank < 0)
+            break;
+        start = blank + 1;
+    }
+    return layout;
+}
+
 } // namespace HandlingLine

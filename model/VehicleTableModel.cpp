@@ -3,6 +3,9 @@
 #include "Cp1252.h"
 #include "ValueCheck.h"
 
+#include <algorithm>
+#include <utility>
+
 VehicleTableModel::VehicleTableModel(GameData &data, QObject *parent)
     : QAbstractTableModel(parent), m_data(data)
 {
@@ -144,8 +147,41 @@ SaveResult VehicleTableModel::save(const SaveOptions &options, FileWriter &write
 void VehicleTableModel::rowChanged(int row)
 {
     // Entries of one identifier in two spellings share one line.
-    for (int changed : m_data.RowsSharingLine(row)) {
+    const QList<int> rows = m_data.RowsSharingLine(row);
+    if (m_batchDepth > 0) {
+        for (int changed : rows) {
+            if (m_batchLast < m_batchFirst) {
+                m_batchFirst = m_batchLast = changed;
+            } else {
+                m_batchFirst = std::min(m_batchFirst, changed);
+                m_batchLast = std::max(m_batchLast, changed);
+            }
+        }
+        return;
+    }
+    for (int changed : rows) {
         emit dataChanged(index(changed, 0), index(changed, VehicleColumn::Count - 1));
         emit headerDataChanged(Qt::Vertical, changed, changed);
     }
+}
+
+VehicleTableModel::Batch::Batch(VehicleTableModel &model) : m_model(model)
+{
+    ++m_model.m_batchDepth;
+}
+
+VehicleTableModel::Batch::~Batch()
+{
+    if (--m_model.m_batchDepth == 0)
+        m_model.endBatch();
+}
+
+void VehicleTableModel::endBatch()
+{
+    if (m_batchLast < m_batchFirst)
+        return;
+    const int first = std::exchange(m_batchFirst, 0);
+    const int last = std::exchange(m_batchLast, -1);
+    emit dataChanged(index(first, 0), index(last, VehicleColumn::Count - 1));
+    emit headerDataChanged(Qt::Vertical, first, last);
 }

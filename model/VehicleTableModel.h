@@ -31,6 +31,22 @@ public:
         WarningRole,
     };
 
+    // While a Batch lives, changes tell the views nothing; when the last one
+    // ends, one dataChanged and one headerDataChanged span every row touched.
+    // A change of a whole column of a hundred thousand vehicles would
+    // otherwise send two signals a vehicle through every view.
+    class Batch
+    {
+    public:
+        explicit Batch(VehicleTableModel &model);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        VehicleTableModel &m_model;
+    };
+
     explicit VehicleTableModel(GameData &data, QObject *parent = nullptr);
 
     GameData &gameData() { return m_data; }
@@ -65,6 +81,11 @@ public:
 
 private:
     void rowChanged(int row);
+    void endBatch();
 
     GameData &m_data;
+    int m_batchDepth = 0;
+    // The rows touched in the batch, first and last; none when last < first.
+    int m_batchFirst = 0;
+    int m_batchLast = -1;
 };

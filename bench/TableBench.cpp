@@ -1,0 +1,201 @@
+#include "TableBench.h"
+
+#include "Baselines.h"
+#include "EditHistory.h"
+#include "GameData.h"
+#include "Stopwatch.h"
+#include "TableDialogs.h"
+#include "VehicleSortProxy.h"
+#include "VehicleTableModel.h"
+#include "VehicleTableWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+
+namespace {
+
+// The first value of a handling line.
+constexpr int MassColumn = 0;
+
+// Answers every question at once with the scale factor and counts messages.
+class BenchDialogs : public TableDialogs
+{
+public:
+    int messages = 0;
+    QString lastMessage;
+
+    std::optional<QString> askText(QWidget *, const QString &, const QString &,
+                                   const QString &) override
+    {
+        return QStringLiteral("1.1");
+    }
+    void showMessage(QWidget *, const QString &, const QString &text) override
+    {
+        ++messages;
+        lastMessage = text;
+    }
+};
+
+// Lets the window lay itself out and paints it, as its first showing does.
+void settle(QWidget &window)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    window.repaint();
+}
+
+QString ratio(double value, double base)
+{
+    return base > 0 ? QString::number(value / base, 'f', 1) + u'x' : QStringLiteral("-");
+}
+
+} // namespace
+
+TableBench::Figures TableBench::Run(const QString &gameDir, int repetitions)
+{
+    Figures figures;
+    GameData data;
+    VehicleTableModel vehicles(data);
+    EditHistory history(vehicles);
+    vehicles.load(gameDir);
+    const int rows = vehicles.rowCount();
+    if (rows == 0) {
+        figures.error = QStringLiteral("no vehicles in %1").arg(gameDir);
+        return figures;
+    }
+    const Baselines baselines(gameDir);
+    const auto baseline = [&] {
+        Baselines::Split split;
+        return Stopwatch::MedianMs(repetitions, [&] { split = baselines.ReadAndSplit(); });
+    };
+    QList<double> splitTimes;
+    BenchDialogs dialogs;
+
+    splitTimes << baseline();
+    std::unique_ptr<VehicleTableWindow> window;
+    figures.open = Stopwatch::MedianMs(
+        repetitions,
+        [&] {
+            window = std::make_unique<VehicleTableWindow>(vehicles, history);
+            window->show();
+            settle(*window);
+        },
+        [&] { window.reset(); });
+    window->setDialogs(dialogs);
+    QTableView *table = window->table();
+    QApplication::setActiveWindow(window.get());
+
+    splitTimes << baseline();
+    figures.sortNumeric = Stopwatch::MedianMs(
+        repetitions,
+        [&] {
+            table->sortByColumn(MassColumn, Qt::AscendingOrder);
+            settle(*window);
+        },
+        [&] {
+            // Back to list order, which forgets the sort keys of the column.
+            table->sortByColumn(-1, Qt::AscendingOrder);
+            settle(*window);
+        });
+    table->sortByColumn(MassColumn, Qt::AscendingOrder);
+
+    auto *filter = window->findChild<QLineEdit *>(QStringLiteral("txtFilter"));
+    filter->setFocus();
+    splitTimes << baseline();
+    figures.filterKeystroke = Stopwatch::MedianMs(
+        repetitions,
+        [&] {
+            QTest::keyClick(filter, Qt::Key_A);
+            settle(*window);
+        },
+        [&] {
+            filter->clear();
+            settle(*window);
+        });
+    filter->clear();
+    settle(*window);
+
+    const QString firstMass = vehicles.index(0, MassColumn).data().toString();
+    splitTimes << baseline();
+    QList<double> scaleTimes;
+    QList<double> undoTimes;
+    for (int run = 0; run < repetitions; ++run) {
+        table->clearSelection();
+        table->selectColumn(MassColumn);
+        settle(*window);
+        scaleTimes << Stopwatch::MedianMs(1, [&] {
+            window->scaleSelected();
+            settle(*window);
+        });
+        if (vehicles.index(0, MassColumn).data().toString() == firstMass ||
+            history.stack()->count() != 1) {
+            figures.error = QStringLiteral("scaling changed nothing: %1").arg(dialogs.lastMessage);
+            return figures;
+        }
+        undoTimes << Stopwatch::MedianMs(1, [&] {
+            history.stack()->undo();
+            settle(*window);
+        });
+        if (vehicles.index(0, MassColumn).data().toString() != firstMass) {
+            figures.error = QStringLiteral("undoing the scale left another mass");
+            return figures;
+        }
+        history.clear();
+    }
+    figures.scaleColumn = Stopwatch::Median(scaleTimes);
+    figures.undoScale = Stopwatch::Median(undoTimes);
+    figures.readAndSplit = Stopwatch::Median(splitTimes);
+    figures.ok = dialogs.messages == 0;
+    if (!figures.ok)
+        figures.error = dialogs.lastMessage;
+    return figures;
+}
+
+void TableBench::Print(QTextStream &out, const QList<int> &sizes, const QList<Figures> &figures)
+{
+    struct Row
+    {
+        const char *name;
+        double Figures::*value;
+        double budget; // times the baseline, or times the smallest size for open
+    };
+    const Row rows[] = {
+        {"read + split both files (baseline)", &Figures::readAndSplit, 0},
+        {"open the window", &Figures::open, 2},
+        {"sort by mass", &Figures::sortNumeric, 3},
+        {"one keystroke in the filter", &Figures::filterKeystroke, 3},
+        {"scale the mass column by 1.1", &Figures::scaleColumn, 5},
+        {"undo that", &Figures::undoScale, 5},
+    };
+    out << "| figure |";
+    for (int size : sizes)
+        out << ' ' << size << " |";
+    out << " at " << sizes.last() << " | target |\n|---|";
+    for (qsizetype i = 0; i <= sizes.size(); ++i)
+        out << "---|";
+    out << "---|\n";
+    const Figures &first = figures.first();
+    const Figures &last = figures.last();
+    for (const Row &row : rows) {
+        out << "| " << row.name << " |";
+        for (const Figures &f : figures)
+            out << ' ' << QString::number(f.*row.value, 'f', 2) << " ms |";
+        if (row.budget == 0) {
+            out << " | |\n";
+            continue;
+        }
+        // Opening is measured against itself at the smallest size, the
+        // rest against reading and splitting the files.
+        const bool againstSmallest = row.value == &Figures::open;
+        const double base = againstSmallest ? first.*row.value : last.readAndSplit;
+        const bool met = base > 0 && last.*row.value / base <= row.budget;
+        out << ' ' << ratio(last.*row.value, base)
+            << (againstSmallest ? " the smallest" : " baseline") << " | " << row.budget << "x "
+            << (met ? "met" : "MISSED") << " |\n";
+    }
+}

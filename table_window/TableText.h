@@ -1,0 +1,38 @@
+// The texts the table window reads and writes besides single values:
+// numbers scaled the way a player wrote them, and the tab-separated text
+// that spreadsheets copy and paste. Plain functions, no widgets.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace TableText {
+
+// The number a value stands for when it is written as a plain decimal
+// number (an optional sign, digits, at most one full stop); nothing else
+// is a number here, whatever the locale.
+std::optional<double> number(QStringView text);
+// The same of a value's bytes as the files hold them.
+std::optional<double> number(QByteArrayView bytes);
+
+// The value times factor, written with as many decimals as the value had
+// and a full stop; nothing when the value is no plain decimal number.
+std::optional<QString> scaled(QStringView text, double factor);
+// A number written with as many decimals as like, a plain decimal number,
+// has, and a full stop.
+QString writtenLike(QStringView like, double value);
+
+// A factor as the user types it: a number with a full stop or a comma.
+std::optional<double> factor(QStringView text);
+
+// Rows of cells as a spreadsheet copies them: cells separated by tabs,
+// rows ended by a line break.
+QString toTabSeparated(const QList<QStringList> &rows);
+
+// The same read back: CR LF or LF between rows, a last line break or none.
+QList<QStringList> fromTabSeparated(const QString &text);
+
+} // namespace TableText

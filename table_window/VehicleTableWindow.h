@@ -1,0 +1,91 @@
+// The "All Vehicles" window: every vehicle of the list in one table, a row
+// each in list order, a column for each value and wheel field, with the
+// labels' captions and help texts as the column headers. It sorts by any
+// column, filters by name, edits cells as the editor window edits its
+// fields, and changes many cells at once (set, scale, revert, paste), each
+// change one step of the one undo history.
+//
+// It is a view of the vehicle model that the editor window also shows, so a
+// change made in either appears in both at once. It knows nothing of the
+// editor window: rowChosen and showRow are how the two follow each other.
+#pragma once
+
+#include "EditHistory.h"
+
+#include <QModelIndex>
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QTableView;
+class TableDialogs;
+class VehicleSortProxy;
+class VehicleTableModel;
+
+class VehicleTableWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    VehicleTableWindow(VehicleTableModel &vehicles, EditHistory &history,
+                       QWidget *parent = nullptr);
+    ~VehicleTableWindow() override;
+
+    // Where questions and messages go; Qt's own dialogs unless set.
+    void setDialogs(TableDialogs &dialogs) { m_dialogs = &dialogs; }
+
+    QTableView *table() const { return tblVehicles; }
+    VehicleSortProxy *proxy() const { return m_proxy; }
+
+    // Selects the vehicle model's row, when the filter shows it.
+    void showRow(int row);
+
+    // The operations of the context menu and of their keys, on the
+    // selected cells (paste: from the current cell on). Each is one undo
+    // step, or nothing at all when a cell refuses its text.
+    void setSelectedTo();
+    void scaleSelected();
+    void revertSelected();
+    void copySelected();
+    void paste();
+
+signals:
+    // The user made another vehicle the current one (a model row).
+    void rowChosen(int row);
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void buildWindow();
+    void addActions();
+    void addUndoKeys();
+    void restoreSettings();
+    void saveSettings() const;
+    void updateCount();
+    void currentChanged(const QModelIndex &current);
+
+    // The selected cells as the vehicle model's rows and columns, in the
+    // table's order, with their texts; cells with no place for a value
+    // (no definition line for the wheel fields) left out.
+    QList<EditHistory::Cell> selectedCells() const;
+    // Writes the cells as one step; false, with a message naming the cell,
+    // when one refuses its text.
+    bool apply(const QList<EditHistory::Cell> &cells, const QString &description);
+    QString cellName(int row, int column) const;
+    void warn(const QString &text);
+
+    VehicleTableModel &m_vehicles;
+    EditHistory &m_history;
+    std::unique_ptr<TableDialogs> m_ownDialogs;
+    TableDialogs *m_dialogs = nullptr;
+    VehicleSortProxy *m_proxy = nullptr;
+    bool m_following = false;
+
+    QLineEdit *txtFilter = nullptr;
+    QLabel *lblCount = nullptr;
+    QTableView *tblVehicles = nullptr;
+};

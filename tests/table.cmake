@@ -1,0 +1,22 @@
+# The All Vehicles window, driven through its real widgets from the editor
+# window, and the shortcut that lets it change a column of a hundred
+# thousand vehicles in time.
+tarvik_add_test(test_plain_values
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/table/TestPlainValues.cpp
+    LIBS tarvik_model)
+tarvik_add_test(test_model_batch GUI
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/table/TestModelBatch.cpp
+    LIBS tarvik_editing)
+tarvik_add_test(test_table_text
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/table/TestTableText.cpp
+    LIBS tarvik_table_window)
+foreach(test View Editing Batch)
+    string(TOLOWER ${test} lower)
+    tarvik_add_test(test_table_window_${lower} GUI
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/table/TestTableWindow${test}.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/table/TableKit.h
+                ${CMAKE_CURRENT_LIST_DIR}/window/WindowKit.h
+                ${CMAKE_CURRENT_LIST_DIR}/window/FakePlatform.h
+        LIBS tarvik_window)
+    target_include_directories(test_table_window_${lower} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/window)
+endforeach()

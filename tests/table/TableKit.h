@@ -1,0 +1,137 @@
+// What the All Vehicles window tests share: a game whose masses sort
+// differently as numbers and as text, opening the window the way a user
+// does, a recording stand-in for its dialogs, and settings kept in a
+// temporary folder.
+#pragma once
+
+#include "EditHistory.h"
+#include "TableDialogs.h"
+#include "VehicleSortProxy.h"
+#include "VehicleTableModel.h"
+#include "VehicleTableWindow.h"
+#include "WindowKit.h"
+
+#include <QHeaderView>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+namespace TableKit {
+
+// The list shows ALPHA, BRAVO, CHARLIE, DELTA, ECHO in this order. Their
+// masses: 10, 2.5, 10, -1, 9 (as text "-1" < "10" < "2.5" < "9"). CHARLIE's
+// values are separated by tabs and runs of blanks, as files edited by hand
+// have them; DELTA has no definition line.
+inline QList<QByteArray> handling()
+{
+    QList<QByteArray> charlie = WindowKit::defaultValues();
+    charlie[0] = "10";
+    return {
+        "; handling lines for the table tests",
+        WindowKit::handlingLine("ECHO", {{0, "9"}}),
+        WindowKit::handlingLine("ALPHA", {{0, "10"}, {1, "2.25"}}),
+        "CHARLIE  " + charlie.mid(0, 10).join("\t") + " \t " + charlie.mid(10).join(' '),
+        WindowKit::handlingLine("BRAVO", {{0, "2.5"}}),
+        WindowKit::handlingLine("DELTA", {{0, "-1"}}),
+        "",
+    };
+}
+
+inline QList<QByteArray> definitions()
+{
+    return {
+        "cars",
+        "90, ALPHA, alpha, car, 250, 0.7",
+        "91, BRAVO, bravo, car, 251, 0.8",
+        "92, CHARLIE, charlie, car, 252,\t0.9",
+        "93, ECHO, echo, car, 253, 1.0",
+        "end",
+        "",
+    };
+}
+
+// Model rows of the list, in list order.
+enum Row { Alpha, Bravo, Charlie, Delta, Echo };
+constexpr int Mass = 0;
+
+inline bool writeGame(const TempGame &game)
+{
+    return game.writeBoth(WindowKit::joinLines(handling()), WindowKit::joinLines(definitions()));
+}
+
+// The window's questions answered from a queue (none left: cancel), and its
+// messages recorded.
+class FakeTableDialogs : public TableDialogs
+{
+public:
+    QStringList answers;
+    QStringList questions;
+    QStringList messages;
+
+    std::optional<QString> askText(QWidget *, const QString &, const QString &label,
+                                   const QString &) override
+    {
+        questions << label;
+        if (answers.isEmpty())
+            return std::nullopt;
+        return answers.takeFirst();
+    }
+    void showMessage(QWidget *, const QString &, const QString &text) override { messages << text; }
+};
+
+// Points this user's settings at a folder of the test's own.
+inline void isolateSettings(const QTemporaryDir &dir)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+}
+
+// Opens the window with Ctrl+T in the editor window and waits until it is
+// on show; the window's dialogs are then the stand-in's.
+inline VehicleTableWindow *openTable(frmTarvik &window, FakeTableDialogs &dialogs)
+{
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return nullptr;
+    QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+    VehicleTableWindow *table = window.AllVehicles();
+    if (!table || !QTest::qWaitForWindowExposed(table))
+        return nullptr;
+    table->setDialogs(dialogs);
+    return table;
+}
+
+// The list names of the rows as the table shows them, top to bottom.
+inline QStringList shownNames(const VehicleTableWindow &table)
+{
+    QStringList names;
+    QAbstractItemModel *model = table.table()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->headerData(row, Qt::Vertical).toString();
+    return names;
+}
+
+// The table's cell of a model row and column, or an invalid index when the
+// filter hides the row.
+inline QModelIndex cellOf(const VehicleTableWindow &table, int row, int column)
+{
+    return table.proxy()->mapFromSource(table.proxy()->sourceModel()->index(row, column));
+}
+
+// Clicks a cell, as a user selects it.
+inline void clickCell(const VehicleTableWindow &table, const QModelIndex &cell,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTableView *view = table.table();
+    view->scrollTo(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(cell).center());
+}
+
+// The handling line of an identifier as it stands in memory.
+inline QByteArray lineOf(const frmTarvik &window, const QByteArray &id)
+{
+    const std::optional<int> line = window.Data().FindLine(id);
+    return line ? window.Data().HandlingLines().at(*line) : QByteArray();
+}
+
+} // namespace TableKit

@@ -1,0 +1,149 @@
+// Reading one value of a handling line, and changing one, without reading
+// the line into all its values: the shortcut taken for plain lines must
+// give exactly what the long way gives (show the vehicle, rebuild its line)
+// for every kind of line, plain or not, shown or not.
+#include "GameData.h"
+#include "HandlingLine.h"
+#include "TextFile.h"
+
+#include <QTest>
+
+namespace {
+
+const QByteArray Plain = "CAR 1500.0 2.0 4.5 1.4 0.0 0.0 -0.2 70 1.1 0.8 0.5 5 160.0 25.0 R P 8.0 "
+                         "0.5 0 30.0 1.2 0.1 0.27 0.35 25000 0.25 -0.15 0.5 0.0 2000001 0 1";
+
+// A change to make first on both models, the long way.
+enum class Before { Nothing, ShowOther, ShowIt, TypePastTheEnd, EmptyAValue, EditTheWheels };
+
+// The long way: show the vehicle unless it is on show, then rebuild its
+// line with the value replaced.
+void setTheLongWay(GameData &data, int row, int column, const QByteArray &value)
+{
+    if (data.ShownRow() != row)
+        data.ShowVehicle(row);
+    if (column < VehicleColumn::ValueCount) {
+        data.UpdateVehic(*data.FindLine(data.Vehicles().at(row).key), column, value);
+        return;
+    }
+    const int ide = *data.FindIDELine(data.Vehicles().at(row).key);
+    const QByteArray model = data.Value(row, VehicleColumn::WheelModel);
+    data.UpdateIDE(
+        ide, column == VehicleColumn::WheelModel ? value : model,
+        column == VehicleColumn::WheelScale ? value : data.Value(row, VehicleColumn::WheelScale));
+}
+
+void prepare(GameData &data, Before before)
+{
+    switch (before) {
+    case Before::Nothing:
+        break;
+    case Before::ShowOther:
+        data.ShowVehicle(1);
+        break;
+    case Before::ShowIt:
+        data.ShowVehicle(0);
+        break;
+    case Before::TypePastTheEnd:
+        setTheLongWay(data, 0, 30, "7");
+        break;
+    case Before::EmptyAValue:
+        setTheLongWay(data, 0, 3, "");
+        break;
+    case Before::EditTheWheels:
+        setTheLongWay(data, 0, VehicleColumn::WheelScale, "0.9");
+        break;
+    }
+}
+
+} // namespace
+
+class TestPlainValues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readingAValueGivesWhatReadingTheLineGives_data();
+    void readingAValueGivesWhatReadingTheLineGives();
+    void changingAValueGivesWhatTheLongWayGives_data();
+    void changingAValueGivesWhatTheLongWayGives();
+
+private:
+    void addLines();
+};
+
+void TestPlainValues::addLines()
+{
+    QTest::addColumn<QByteArray>("line");
+    QByteArray tabs = Plain;
+    tabs.replace(' ', '\t');
+    QTest::newRow("plain") << Plain;
+    QTest::newRow("three values") << QByteArray("CAR 1 2 3");
+    QTest::newRow("more than 32 values") << Plain + " 7 eight  9";
+    QTest::newRow("tabs") << tabs;
+    QTest::newRow("runs of blanks") << QByteArray(Plain).replace(" 2.0 ", "   2.0  ");
+    QTest::newRow("blank at the end") << Plain + ' ';
+    QTest::newRow("tab at the end") << Plain + '\t';
+    QTest::newRow("no values") << QByteArray("CAR");
+}
+
+void TestPlainValues::readingAValueGivesWhatReadingTheLineGives_data()
+{
+    addLines();
+}
+
+void TestPlainValues::readingAValueGivesWhatReadingTheLineGives()
+{
+    QFETCH(QByteArray, line);
+    GameData data;
+    data.SetLines({line, "VAN 1 2"}, {});
+    QByteArray normalised = line;
+    OneSpace(normalised);
+    const HandlingLine::Values values = HandlingLine::Read(normalised);
+    for (int column = 0; column < VehicleColumn::ValueCount; ++column)
+        QCOMPARE(data.Value(0, column), values.values[size_t(column)]);
+}
+
+void TestPlainValues::changingAValueGivesWhatTheLongWayGives_data()
+{
+    addLines();
+}
+
+void TestPlainValues::changingAValueGivesWhatTheLongWayGives()
+{
+    QFETCH(QByteArray, line);
+    const Lines ide = {"cars", "90, CAR, car, car, 250,\t0.7", "91, VAN, van, car, 251,  0.8"};
+    const Before befores[] = {Before::Nothing,        Before::ShowOther,   Before::ShowIt,
+                              Before::TypePastTheEnd, Before::EmptyAValue, Before::EditTheWheels};
+    const QList<QPair<int, QByteArray>> changes = {
+        {0, "1600"}, {2, "x"}, {31, "3"}, {5, ""}, {7, "a b"}};
+    for (const Before before : befores) {
+        for (const auto &change : changes) {
+            GameData shortcut;
+            GameData longWay;
+            shortcut.SetLines({line, "VAN 1 2"}, ide);
+            longWay.SetLines({line, "VAN 1 2"}, ide);
+            prepare(shortcut, before);
+            prepare(longWay, before);
+            const QByteArray context = "before " + QByteArray::number(int(before)) + ", column " +
+                                       QByteArray::number(change.first);
+            QVERIFY2(shortcut.SetValue(0, change.first, change.second), context.constData());
+            setTheLongWay(longWay, 0, change.first, change.second);
+            QVERIFY2(shortcut.HandlingLines() == longWay.HandlingLines(), context.constData());
+            QVERIFY2(shortcut.IDELines() == longWay.IDELines(), context.constData());
+            QVERIFY2(shortcut.ShownRow() == longWay.ShownRow(), context.constData());
+            QVERIFY2(shortcut.StateOf(0) == longWay.StateOf(0), context.constData());
+            // The vehicle on show keeps the same shape: a later change of
+            // the last column comes out the same too.
+            QVERIFY2(shortcut.SetValue(0, 31, "4"), context.constData());
+            setTheLongWay(longWay, 0, 31, "4");
+            QVERIFY2(shortcut.HandlingLines() == longWay.HandlingLines(), context.constData());
+            for (int column = 0; column < VehicleColumn::Count; ++column)
+                QVERIFY2(shortcut.Value(0, column) == longWay.Value(0, column),
+                         context.constData());
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestPlainValues)
+#include "TestPlainValues.moc"

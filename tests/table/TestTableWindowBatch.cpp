@@ -1,0 +1,321 @@
+// Many cells at once in the All Vehicles window: setting, scaling and
+// reverting the selected cells, copying them and pasting text, each as one
+// undo step that puts back the lines' exact bytes, and each refused whole,
+// with a message naming the cell, when one cell would refuse its text.
+#include "TableKit.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+using namespace TableKit;
+using namespace WindowKit;
+
+class TestTableWindowBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void operationsAreOneUndoStep_data();
+    void operationsAreOneUndoStep();
+    void refusedValueChangesNothing_data();
+    void refusedValueChangesNothing();
+    void scaleLeavesChoicesAndTextAlone();
+    void cancelledQuestionChangesNothing();
+    void copyGivesTabSeparatedRowsInTableOrder();
+    void pasteFillsFromTheCurrentCell();
+    void pasteOfOneValueFillsTheSelection();
+    void refusedPasteNamesTheCellAndChangesNothing_data();
+    void refusedPasteNamesTheCellAndChangesNothing();
+
+private:
+    QTemporaryDir m_settings;
+    TempGame *m_game = nullptr;
+    FakePlatform *m_platform = nullptr;
+    frmTarvik *m_window = nullptr;
+    FakeTableDialogs m_dialogs;
+    VehicleTableWindow *m_table = nullptr;
+
+    // Selects the cells with Ctrl+clicks, the first a plain click.
+    void select(const QList<QPair<int, int>> &cells)
+    {
+        bool first = true;
+        for (const auto &cell : cells) {
+            clickCell(*m_table, cellOf(*m_table, cell.first, cell.second),
+                      first ? Qt::NoModifier : Qt::ControlModifier);
+            first = false;
+        }
+    }
+    QList<QByteArray> lines() const { return m_window->Data().HandlingLines(); }
+    QList<QByteArray> ideLines() const { return m_window->Data().IDELines(); }
+};
+
+void TestTableWindowBatch::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    isolateSettings(m_settings);
+}
+
+void TestTableWindowBatch::init()
+{
+    m_dialogs = FakeTableDialogs();
+    m_game = new TempGame;
+    QVERIFY(writeGame(*m_game));
+    m_platform = new FakePlatform;
+    m_platform->stored = m_game->dir();
+    m_window = new frmTarvik(*m_platform);
+    QVERIFY(startWindow(*m_window));
+    m_table = openTable(*m_window, m_dialogs);
+    QVERIFY(m_table);
+    QVERIFY(QTest::qWaitForWindowActive(m_table));
+}
+
+void TestTableWindowBatch::cleanup()
+{
+    delete m_window;
+    delete m_platform;
+    delete m_game;
+    m_table = nullptr;
+}
+
+using Cells = QList<QPair<int, int>>;
+using Changed = QList<QPair<QByteArray, Changes>>;
+
+void TestTableWindowBatch::operationsAreOneUndoStep_data()
+{
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("answer");
+    // The plain lines that the operation gives, by identifier.
+    QTest::addColumn<Changed>("changed");
+    QTest::addColumn<QString>("step");
+
+    QTest::newRow("set to") << Cells{{Alpha, Mass}, {Bravo, 1}, {Echo, Mass}}
+                            << QKeySequence(Qt::CTRL | Qt::Key_E) << QStringLiteral("7.5")
+                            << Changed{{"ALPHA", {{0, "7.5"}, {1, "2.25"}}},
+                                       {"BRAVO", {{0, "2.5"}, {1, "7.5"}}},
+                                       {"ECHO", {{0, "7.5"}}}}
+                            << QStringLiteral("Set 3 cells to 7.5");
+    // Each keeps its own decimals: 10 -> 11, 2.25 -> 2.48 (2.475 rounded),
+    // 2.5 -> 2.8 (2.75), -1 -> -1.
+    QTest::newRow("scale by") << Cells{{Alpha, Mass}, {Alpha, 1}, {Bravo, Mass}, {Delta, Mass}}
+                              << QKeySequence(Qt::CTRL | Qt::Key_M) << QStringLiteral("1.1")
+                              << Changed{{"ALPHA", {{0, "11"}, {1, "2.48"}}},
+                                         {"BRAVO", {{0, "2.8"}}},
+                                         {"DELTA", {{0, "-1"}}}}
+                              << QStringLiteral("Scale 4 cells by 1.1");
+    // CHARLIE's line is spaced with tabs and runs of blanks, and his wheel
+    // scale follows a tab.
+    QTest::newRow("scale by, a line spaced by hand")
+        << Cells{{Charlie, Mass}, {Echo, Mass}} << QKeySequence(Qt::CTRL | Qt::Key_M)
+        << QStringLiteral("3") << Changed{{"CHARLIE", {{0, "30"}}}, {"ECHO", {{0, "27"}}}}
+        << QStringLiteral("Scale 2 cells by 3");
+    QTest::newRow("scale by, comma as decimal point")
+        << Cells{{Echo, Mass}} << QKeySequence(Qt::CTRL | Qt::Key_M) << QStringLiteral("0,5")
+        << Changed{{"ECHO", {{0, "5"}}}} << QStringLiteral("Scale 1 cell by 0,5");
+}
+
+void TestTableWindowBatch::operationsAreOneUndoStep()
+{
+    QFETCH(Cells, cells);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, answer);
+    QFETCH(Changed, changed);
+    QFETCH(QString, step);
+    QUndoStack *stack = m_window->History().stack();
+    const int steps = stack->count();
+    // Selecting shows each vehicle in the editor window, which puts its
+    // lines in plain form, as choosing it there does.
+    select(cells);
+    const QList<QByteArray> before = lines();
+    const QList<QByteArray> ideBefore = ideLines();
+    m_dialogs.answers << answer;
+    QTest::keySequence(m_table->table(), keys);
+    QCOMPARE(m_dialogs.messages, QStringList());
+    QCOMPARE(m_dialogs.questions.size(), 1);
+    for (const auto &line : changed)
+        QCOMPARE(lineOf(*m_window, line.first), handlingLine(line.first, line.second));
+    QCOMPARE(stack->count(), steps + 1);
+    QCOMPARE(stack->undoText(), step);
+
+    // One undo takes it all back, to the byte (CHARLIE's tabs included).
+    stack->undo();
+    QCOMPARE(lines(), before);
+    QCOMPARE(ideLines(), ideBefore);
+    stack->redo();
+    for (const auto &line : changed)
+        QCOMPARE(lineOf(*m_window, line.first), handlingLine(line.first, line.second));
+
+    // Revert puts the cells back to the files' values, as one more step.
+    select(cells);
+    QTest::keyClick(m_table->table(), Qt::Key_R, Qt::ControlModifier);
+    for (const auto &cell : cells) {
+        const QModelIndex index = m_window->Vehicles().index(cell.first, cell.second);
+        QCOMPARE(index.data().toString(), index.data(VehicleTableModel::SavedValueRole).toString());
+    }
+    QCOMPARE(stack->count(), steps + 2);
+    stack->undo();
+    for (const auto &line : changed)
+        QCOMPARE(lineOf(*m_window, line.first), handlingLine(line.first, line.second));
+}
+
+void TestTableWindowBatch::refusedValueChangesNothing_data()
+{
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("blank in a value") << Cells{{Alpha, Mass}, {Bravo, Mass}}
+                                      << QStringLiteral("1 2") << QStringLiteral("ALPHA, Mass");
+    QTest::newRow("comma in a wheel field, second column")
+        << Cells{{Alpha, VehicleColumn::WheelModel}, {Alpha, VehicleColumn::WheelScale}}
+        << QStringLiteral("2,5") << QStringLiteral("ALPHA, Rim Type");
+}
+
+void TestTableWindowBatch::refusedValueChangesNothing()
+{
+    QFETCH(Cells, cells);
+    QFETCH(QString, answer);
+    QFETCH(QString, named);
+    // Selecting shows a vehicle in the main window, which may tidy its blanks.
+    select(cells);
+    const QList<QByteArray> before = lines();
+    const QList<QByteArray> ideBefore = ideLines();
+    const int steps = m_window->History().stack()->count();
+    m_dialogs.answers << answer;
+    QTest::keyClick(m_table->table(), Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QVERIFY2(m_dialogs.messages.front().contains(named), qPrintable(m_dialogs.messages.front()));
+    QVERIFY(m_dialogs.messages.front().startsWith(QStringLiteral("Nothing was changed")));
+    QCOMPARE(lines(), before);
+    QCOMPARE(ideLines(), ideBefore);
+    QCOMPARE(m_window->History().stack()->count(), steps);
+}
+
+void TestTableWindowBatch::scaleLeavesChoicesAndTextAlone()
+{
+    // Drive type "R" is text, the flags and the wheel model id are numbers
+    // that name things; the wheel scale of a vehicle without a definition
+    // line has no place at all.
+    select({{Alpha, VehicleColumn::DriveType},
+            {Alpha, VehicleColumn::Flags},
+            {Alpha, VehicleColumn::WheelModel},
+            {Delta, VehicleColumn::WheelScale},
+            {Alpha, VehicleColumn::WheelScale}});
+    m_dialogs.answers << QStringLiteral("2");
+    QTest::keyClick(m_table->table(), Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(m_dialogs.questions,
+             QStringList{QStringLiteral("Multiply 1 number by (1.1 is 10% more):")});
+    QCOMPARE(m_window->Vehicles().index(Alpha, VehicleColumn::WheelScale).data().toString(),
+             QStringLiteral("1.4"));
+    QCOMPARE(m_window->Vehicles().index(Alpha, VehicleColumn::WheelModel).data().toString(),
+             QStringLiteral("250"));
+    QCOMPARE(lineOf(*m_window, "ALPHA"), handlingLine("ALPHA", {{0, "10"}, {1, "2.25"}}));
+
+    // Nothing to scale: said so, and nothing asked.
+    select({{Alpha, VehicleColumn::DriveType}});
+    QTest::keyClick(m_table->table(), Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(m_dialogs.questions.size(), 1);
+    QCOMPARE(m_dialogs.messages,
+             QStringList{QStringLiteral("None of the selected cells holds a number to scale.")});
+}
+
+void TestTableWindowBatch::cancelledQuestionChangesNothing()
+{
+    const QList<QByteArray> before = lines();
+    select({{Alpha, Mass}});
+    for (const Qt::Key key : {Qt::Key_E, Qt::Key_M}) {
+        QTest::keyClick(m_table->table(), key, Qt::ControlModifier);
+        QCOMPARE(lines(), before);
+    }
+    // A factor that is no number is said so.
+    m_dialogs.answers << QStringLiteral("ten");
+    QTest::keyClick(m_table->table(), Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(m_dialogs.messages, QStringList{QStringLiteral("\"ten\" is not a number.")});
+    QCOMPARE(lines(), before);
+    QCOMPARE(m_window->History().stack()->count(), 0);
+}
+
+void TestTableWindowBatch::copyGivesTabSeparatedRowsInTableOrder()
+{
+    m_table->table()->sortByColumn(Mass, Qt::DescendingOrder);
+    // ALPHA's mass and width and ECHO's mass, sorted: ALPHA (10), CHARLIE
+    // (10), ECHO (9). The cells between them that are not selected are
+    // copied empty, so that the text keeps the table's shape.
+    select({{Alpha, Mass}, {Alpha, 1}, {Echo, Mass}});
+    QTest::keyClick(m_table->table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("10\t2.25\n\t\n9\t\n"));
+}
+
+void TestTableWindowBatch::pasteFillsFromTheCurrentCell()
+{
+    m_table->table()->sortByColumn(Mass, Qt::AscendingOrder);
+    // Sorted: DELTA, BRAVO, ECHO, ALPHA, CHARLIE. From BRAVO's width on,
+    // two rows of two cells, from a spreadsheet's CR LF text.
+    select({{Bravo, 1}});
+    QGuiApplication::clipboard()->setText(QStringLiteral("3.1\t4.1\r\n3.2\t4.2\r\n"));
+    QTest::keyClick(m_table->table(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_dialogs.messages, QStringList());
+    QCOMPARE(lineOf(*m_window, "BRAVO"),
+             handlingLine("BRAVO", {{0, "2.5"}, {1, "3.1"}, {2, "4.1"}}));
+    QCOMPARE(lineOf(*m_window, "ECHO"), handlingLine("ECHO", {{0, "9"}, {1, "3.2"}, {2, "4.2"}}));
+    QCOMPARE(m_window->History().stack()->count(), 1);
+    QCOMPARE(m_window->History().stack()->undoText(), QStringLiteral("Paste 4 cells"));
+}
+
+void TestTableWindowBatch::pasteOfOneValueFillsTheSelection()
+{
+    select({{Alpha, 2}, {Bravo, 2}, {Echo, 2}});
+    QGuiApplication::clipboard()->setText(QStringLiteral("6.0\n"));
+    QTest::keyClick(m_table->table(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_window->Vehicles().index(Alpha, 2).data().toString(), QStringLiteral("6.0"));
+    QCOMPARE(m_window->Vehicles().index(Bravo, 2).data().toString(), QStringLiteral("6.0"));
+    QCOMPARE(m_window->Vehicles().index(Echo, 2).data().toString(), QStringLiteral("6.0"));
+    QCOMPARE(m_window->Vehicles().index(Charlie, 2).data().toString(), QStringLiteral("4.5"));
+    QCOMPARE(m_window->History().stack()->count(), 1);
+}
+
+void TestTableWindowBatch::refusedPasteNamesTheCellAndChangesNothing_data()
+{
+    QTest::addColumn<int>("startColumn");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    // From ALPHA (list order): the second row is BRAVO.
+    QTest::newRow("blank in a value, second row")
+        << 1 << QStringLiteral("1\t2\n3 3\t4\n")
+        << QStringLiteral("\"3 3\" cannot stand in BRAVO, Width (x)");
+    QTest::newRow("comma in the wheel scale")
+        << int(VehicleColumn::WheelModel) << QStringLiteral("250\t0,5")
+        << QStringLiteral("ALPHA, Wheel Size");
+    QTest::newRow("past the last column")
+        << int(VehicleColumn::WheelScale) << QStringLiteral("0.5\t0.6")
+        << QStringLiteral("1 row of 2 cells reaches past the table from ALPHA, Wheel Size");
+    QTest::newRow("past the last row")
+        << 1 << QStringLiteral("1\n2\n3\n4\n5\n6\n")
+        << QStringLiteral("6 rows of 1 cell reach past the table from ALPHA, Width (x)");
+    QTest::newRow("onto a vehicle with no definition line")
+        << int(VehicleColumn::WheelScale) << QStringLiteral("1\n1\n1\n1\n")
+        << QStringLiteral("DELTA, Wheel Size");
+}
+
+void TestTableWindowBatch::refusedPasteNamesTheCellAndChangesNothing()
+{
+    QFETCH(int, startColumn);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    const QList<QByteArray> before = lines();
+    const QList<QByteArray> ideBefore = ideLines();
+    select({{Alpha, startColumn}});
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(m_table->table(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QVERIFY2(m_dialogs.messages.front().contains(named), qPrintable(m_dialogs.messages.front()));
+    QCOMPARE(lines(), before);
+    QCOMPARE(ideLines(), ideBefore);
+    QCOMPARE(m_window->History().stack()->count(), 0);
+}
+
+QTEST_MAIN(TestTableWindowBatch)
+#include "TestTableWindowBatch.moc"

@@ -1,0 +1,208 @@
+// Editing one cell of the All Vehicles window and keeping the window in step
+// with the editor window: what a cell writes into the line and when, the
+// undo step it makes, the characters it refuses, its length, the marks of a
+// changed value, and the current vehicle followed both ways.
+#include "TableKit.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+using namespace TableKit;
+using namespace WindowKit;
+
+class TestTableWindowEditing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void typingInACellWritesEachKeystrokeAsOneStep();
+    void cellRefusesWhatTheFieldRefuses_data();
+    void cellRefusesWhatTheFieldRefuses();
+    void cellHasNoLengthLimit();
+    void changedCellsAndVehiclesAreBold();
+    void selectingARowShowsTheVehicle();
+    void choosingInTheEditorWindowSelectsTheRow();
+
+private:
+    QTemporaryDir m_settings;
+    TempGame *m_game = nullptr;
+    FakePlatform *m_platform = nullptr;
+    frmTarvik *m_window = nullptr;
+    FakeTableDialogs m_dialogs;
+    VehicleTableWindow *m_table = nullptr;
+
+    // Starts editing the cell with F2, as a user does, and gives its editor.
+    QLineEdit *editCell(int row, int column)
+    {
+        const QModelIndex cell = cellOf(*m_table, row, column);
+        clickCell(*m_table, cell);
+        QTest::keyClick(m_table->table(), Qt::Key_F2);
+        return m_table->table()->viewport()->findChild<QLineEdit *>(QStringLiteral("txtCell"));
+    }
+};
+
+void TestTableWindowEditing::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    isolateSettings(m_settings);
+}
+
+void TestTableWindowEditing::init()
+{
+    m_dialogs = FakeTableDialogs();
+    m_game = new TempGame;
+    QVERIFY(writeGame(*m_game));
+    m_platform = new FakePlatform;
+    m_platform->stored = m_game->dir();
+    m_window = new frmTarvik(*m_platform);
+    QVERIFY(startWindow(*m_window));
+    m_table = openTable(*m_window, m_dialogs);
+    QVERIFY(m_table);
+}
+
+void TestTableWindowEditing::cleanup()
+{
+    delete m_window;
+    delete m_platform;
+    delete m_game;
+    m_table = nullptr;
+}
+
+void TestTableWindowEditing::typingInACellWritesEachKeystrokeAsOneStep()
+{
+    m_window->ShowRow(Bravo);
+    QLineEdit *field = valueField(*m_window, Mass);
+    QCOMPARE(field->text(), QStringLiteral("2.5"));
+    QUndoStack *stack = m_window->History().stack();
+    const int stepsBefore = stack->count();
+
+    QLineEdit *editor = editCell(Bravo, Mass);
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("2.5"));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    typeText(editor, QStringLiteral("35"));
+    // Written at once, before the editor closes: the line and the editor
+    // window's field already hold it.
+    QCOMPARE(lineOf(*m_window, "BRAVO"), handlingLine("BRAVO", {{0, "35"}}));
+    QCOMPARE(field->text(), QStringLiteral("35"));
+    QCOMPARE(editor->text(), QStringLiteral("35"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(cellOf(*m_table, Bravo, Mass).data().toString(), QStringLiteral("35"));
+    QCOMPARE(stack->count(), stepsBefore + 1);
+
+    stack->undo();
+    QCOMPARE(lineOf(*m_window, "BRAVO"), handlingLine("BRAVO", {{0, "2.5"}}));
+    QCOMPARE(field->text(), QStringLiteral("2.5"));
+    QCOMPARE(cellOf(*m_table, Bravo, Mass).data().toString(), QStringLiteral("2.5"));
+}
+
+void TestTableWindowEditing::cellRefusesWhatTheFieldRefuses_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("blank in a value") << Mass << QStringLiteral("1 2") << QStringLiteral("12");
+    QTest::newRow("tab in a value") << Mass << QStringLiteral("1\t2") << QStringLiteral("12");
+    QTest::newRow("outside the code page")
+        << Mass << QStringLiteral("7\u0101") << QStringLiteral("7");
+    QTest::newRow("comma in the wheel scale")
+        << VehicleColumn::WheelScale << QStringLiteral("0,5") << QStringLiteral("05");
+    QTest::newRow("blank in the wheel model is kept")
+        << VehicleColumn::WheelModel << QStringLiteral("2 1") << QStringLiteral("2 1");
+}
+
+void TestTableWindowEditing::cellRefusesWhatTheFieldRefuses()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QLineEdit *editor = editCell(Alpha, column);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    typeText(editor, typed);
+    QCOMPARE(editor->text(), kept);
+    // What was refused never reached the line: the model reads what the
+    // editor holds (a wheel field without the blanks around it).
+    QCOMPARE(cellOf(*m_table, Alpha, column).data().toString(), kept);
+    // Pasted, it is refused whole.
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    pasteText(editor, typed);
+    QCOMPARE(editor->text(), kept);
+}
+
+void TestTableWindowEditing::cellHasNoLengthLimit()
+{
+    QLineEdit *editor = editCell(Alpha, VehicleColumn::WheelModel);
+    QVERIFY(editor);
+    const QString longText(40000, u'7');
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    pasteText(editor, longText);
+    QCOMPARE(editor->text().size(), longText.size());
+    QCOMPARE(cellOf(*m_table, Alpha, VehicleColumn::WheelModel).data().toString(), longText);
+}
+
+void TestTableWindowEditing::changedCellsAndVehiclesAreBold()
+{
+    QAbstractItemModel *model = m_table->table()->model();
+    const QModelIndex mass = cellOf(*m_table, Echo, Mass);
+    QVERIFY(!mass.data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(!model->headerData(mass.row(), Qt::Vertical, Qt::FontRole).value<QFont>().bold());
+    QLineEdit *editor = editCell(Echo, Mass);
+    QVERIFY(editor);
+    typeText(editor, QStringLiteral("5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(mass.data(Qt::FontRole).value<QFont>().bold());
+    QCOMPARE(mass.data(Qt::ToolTipRole).toString(), QStringLiteral("In the files: 9"));
+    QVERIFY(!cellOf(*m_table, Echo, 1).data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(model->headerData(mass.row(), Qt::Vertical, Qt::FontRole).value<QFont>().bold());
+    QVERIFY(!model->headerData(cellOf(*m_table, Alpha, Mass).row(), Qt::Vertical, Qt::FontRole)
+                 .value<QFont>()
+                 .bold());
+    // Back to the files' value: no mark.
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    typeText(editor, QStringLiteral("9"));
+    QVERIFY(!mass.data(Qt::FontRole).value<QFont>().bold());
+}
+
+void TestTableWindowEditing::selectingARowShowsTheVehicle()
+{
+    auto *list = child<QComboBox>(*m_window, QStringLiteral("cmbVehicles"));
+    QSignalSpy shown(m_window, &frmTarvik::currentRowChanged);
+    // Sorted, so that the table's rows are not the list's.
+    m_table->table()->sortByColumn(Mass, Qt::AscendingOrder);
+    clickCell(*m_table, cellOf(*m_table, Charlie, 3));
+    QCOMPARE(m_window->CurrentRow(), int(Charlie));
+    QCOMPARE(list->currentText(), QStringLiteral("CHARLIE"));
+    QCOMPARE(valueField(*m_window, Mass)->text(), QStringLiteral("10"));
+    QTest::keyClick(m_table->table(), Qt::Key_Up);
+    QCOMPARE(m_window->CurrentRow(), int(Alpha));
+    QCOMPARE(shown.size(), 2);
+}
+
+void TestTableWindowEditing::choosingInTheEditorWindowSelectsTheRow()
+{
+    m_table->table()->sortByColumn(Mass, Qt::DescendingOrder);
+    clickCell(*m_table, cellOf(*m_table, Alpha, 4));
+    QVERIFY(startWindow(*m_window));
+    auto *list = child<QComboBox>(*m_window, QStringLiteral("cmbVehicles"));
+    QVERIFY(pickEntry(list, Delta));
+    const QModelIndex current = m_table->table()->currentIndex();
+    QCOMPARE(current, cellOf(*m_table, Delta, 4));
+    QVERIFY(m_table->table()->selectionModel()->isRowSelected(current.row()));
+    QCOMPARE(m_table->table()->selectionModel()->selectedIndexes().size(), VehicleColumn::Count);
+    // A row the filter hides is not selected, and nothing breaks.
+    auto *filter = child<QLineEdit>(*m_table, QStringLiteral("txtFilter"));
+    filter->setText(QStringLiteral("ECHO"));
+    QVERIFY(pickEntry(list, Bravo));
+    QCOMPARE(m_window->CurrentRow(), int(Bravo));
+    QVERIFY(!cellOf(*m_table, Bravo, 0).isValid());
+}
+
+QTEST_MAIN(TestTableWindowEditing)
+#include "TestTableWindowEditing.moc"

@@ -1,0 +1,242 @@
+// The All Vehicles window as a view: opening it from the editor window (key
+// and context menu) and bringing it back to the front, its headers, sorting
+// numbers as numbers with ties in list order both ways round, filtering by
+// name, and remembering its size and column widths.
+#include "TableKit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+using namespace TableKit;
+using namespace WindowKit;
+
+class TestTableWindowView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void ctrlTOpensOneWindowAndRaisesIt();
+    void contextMenuOpensTheWindow();
+    void headersComeFromTheModel();
+    void sortsNumbersAsNumbersKeepingListOrderForTies_data();
+    void sortsNumbersAsNumbersKeepingListOrderForTies();
+    void sortingMeetsValuesChangedSinceTheLastSort();
+    void filterKeepsNamesHoldingTheTextIgnoringCase_data();
+    void filterKeepsNamesHoldingTheTextIgnoringCase();
+    void ctrlFPutsTheCursorInTheFilter();
+    void remembersSizeAndColumnWidths();
+
+private:
+    QTemporaryDir m_settings;
+    TempGame *m_game = nullptr;
+    FakePlatform *m_platform = nullptr;
+    frmTarvik *m_window = nullptr;
+    FakeTableDialogs m_dialogs;
+    VehicleTableWindow *m_table = nullptr;
+
+    void clickHeader(int column)
+    {
+        QHeaderView *header = m_table->table()->horizontalHeader();
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    }
+};
+
+void TestTableWindowView::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    isolateSettings(m_settings);
+}
+
+void TestTableWindowView::init()
+{
+    m_dialogs = FakeTableDialogs();
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TarvikLumo")).clear();
+    m_game = new TempGame;
+    QVERIFY(writeGame(*m_game));
+    m_platform = new FakePlatform;
+    m_platform->stored = m_game->dir();
+    m_window = new frmTarvik(*m_platform);
+    QVERIFY(startWindow(*m_window));
+    m_table = openTable(*m_window, m_dialogs);
+    QVERIFY(m_table);
+}
+
+void TestTableWindowView::cleanup()
+{
+    delete m_window;
+    delete m_platform;
+    delete m_game;
+    m_table = nullptr;
+}
+
+void TestTableWindowView::ctrlTOpensOneWindowAndRaisesIt()
+{
+    QCOMPARE(m_table->windowTitle(), QStringLiteral("All Vehicles"));
+    QVERIFY(m_table->isVisible());
+    QVERIFY(!m_table->isModal());
+    QCOMPARE(shownNames(*m_table), names({"ALPHA", "BRAVO", "CHARLIE", "DELTA", "ECHO"}));
+
+    // Closed, then asked for again: the same window comes back to the front.
+    m_table->close();
+    QVERIFY(!m_table->isVisible());
+    QVERIFY(startWindow(*m_window));
+    QTest::keyClick(m_window, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(m_window->AllVehicles(), m_table);
+    QVERIFY(QTest::qWaitForWindowActive(m_table));
+    QCOMPARE(m_window->findChildren<VehicleTableWindow *>().size(), 1);
+
+    // Asked for while open behind the editor window: to the front again.
+    QVERIFY(startWindow(*m_window));
+    QTest::keyClick(m_window, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(m_table));
+    QCOMPARE(m_window->findChildren<VehicleTableWindow *>().size(), 1);
+}
+
+void TestTableWindowView::contextMenuOpensTheWindow()
+{
+    m_table->close();
+    auto *list = child<QComboBox>(*m_window, QStringLiteral("cmbVehicles"));
+    QString chosen;
+    // The menu pops up and is answered from the event loop.
+    QTimer::singleShot(0, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QStringLiteral("Show all vehicles")) {
+                chosen = action->text();
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            list->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(list, &event);
+    QTRY_COMPARE(chosen, QStringLiteral("Show all vehicles"));
+    QTRY_VERIFY(m_table->isVisible());
+}
+
+void TestTableWindowView::headersComeFromTheModel()
+{
+    QAbstractItemModel *model = m_table->table()->model();
+    QCOMPARE(model->columnCount(), VehicleColumn::Count);
+    for (int column = 0; column < VehicleColumn::Count; ++column) {
+        QString caption = VehicleColumn::caption(column);
+        caption.chop(1);
+        QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), caption);
+        QCOMPARE(model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 VehicleColumn::helpText(column));
+    }
+    QVERIFY(!VehicleColumn::helpText(Mass).isEmpty());
+}
+
+void TestTableWindowView::sortsNumbersAsNumbersKeepingListOrderForTies_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QStringList>("order");
+    // Masses 10, 2.5, 10, -1, 9: ALPHA and CHARLIE tie, ALPHA first in the
+    // list.
+    QTest::newRow("once, ascending") << 1 << names({"DELTA", "BRAVO", "ECHO", "ALPHA", "CHARLIE"});
+    QTest::newRow("twice, descending")
+        << 2 << names({"ALPHA", "CHARLIE", "ECHO", "BRAVO", "DELTA"});
+    QTest::newRow("three times, ascending again")
+        << 3 << names({"DELTA", "BRAVO", "ECHO", "ALPHA", "CHARLIE"});
+}
+
+void TestTableWindowView::sortsNumbersAsNumbersKeepingListOrderForTies()
+{
+    QFETCH(int, clicks);
+    QFETCH(QStringList, order);
+    for (int click = 0; click < clicks; ++click)
+        clickHeader(Mass);
+    QCOMPARE(shownNames(*m_table), order);
+}
+
+void TestTableWindowView::sortingMeetsValuesChangedSinceTheLastSort()
+{
+    clickHeader(Mass);
+    QCOMPARE(shownNames(*m_table), names({"DELTA", "BRAVO", "ECHO", "ALPHA", "CHARLIE"}));
+    // A change does not move the row under the user's hands...
+    QVERIFY(m_window->History().setValue(Delta, Mass, QStringLiteral("100")));
+    QCOMPARE(shownNames(*m_table), names({"DELTA", "BRAVO", "ECHO", "ALPHA", "CHARLIE"}));
+    // ...the next sort puts it in its place.
+    clickHeader(Mass);
+    clickHeader(Mass);
+    QCOMPARE(shownNames(*m_table), names({"BRAVO", "ECHO", "ALPHA", "CHARLIE", "DELTA"}));
+}
+
+void TestTableWindowView::filterKeepsNamesHoldingTheTextIgnoringCase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("lower case") << QStringLiteral("al") << names({"ALPHA"});
+    QTest::newRow("middle of names") << QStringLiteral("H") << names({"ALPHA", "CHARLIE", "ECHO"});
+    QTest::newRow("no match") << QStringLiteral("zz") << QStringList();
+    QTest::newRow("empty") << QString() << names({"ALPHA", "BRAVO", "CHARLIE", "DELTA", "ECHO"});
+}
+
+void TestTableWindowView::filterKeepsNamesHoldingTheTextIgnoringCase()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, shown);
+    auto *filter = child<QLineEdit>(*m_table, QStringLiteral("txtFilter"));
+    // Sorted first: the filter keeps the sort.
+    clickHeader(Mass);
+    QTest::keyClick(m_table->table(), Qt::Key_F, Qt::ControlModifier);
+    typeText(filter, QStringLiteral("xx"));
+    QTest::keyClick(filter, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(filter, Qt::Key_Backspace);
+    typeText(filter, text);
+    QStringList expected;
+    for (const QString &name : names({"DELTA", "BRAVO", "ECHO", "ALPHA", "CHARLIE"})) {
+        if (shown.contains(name))
+            expected << name;
+    }
+    QCOMPARE(shownNames(*m_table), expected);
+    QCOMPARE(child<QLabel>(*m_table, QStringLiteral("lblCount"))->text(),
+             QStringLiteral("%1 of 5 vehicles").arg(expected.size()));
+}
+
+void TestTableWindowView::ctrlFPutsTheCursorInTheFilter()
+{
+    auto *filter = child<QLineEdit>(*m_table, QStringLiteral("txtFilter"));
+    QVERIFY(QTest::qWaitForWindowActive(m_table));
+    QVERIFY(m_table->table()->hasFocus());
+    QTest::keyClick(m_table->table(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(filter->hasFocus());
+}
+
+void TestTableWindowView::remembersSizeAndColumnWidths()
+{
+    m_table->resize(700, 333);
+    m_table->table()->horizontalHeader()->resizeSection(Mass, 171);
+    m_table->table()->horizontalHeader()->resizeSection(VehicleColumn::WheelScale, 47);
+    m_table->close();
+    delete m_window;
+    m_window = new frmTarvik(*m_platform);
+    QVERIFY(startWindow(*m_window));
+    m_table = openTable(*m_window, m_dialogs);
+    QVERIFY(m_table);
+    QCOMPARE(m_table->size(), QSize(700, 333));
+    QCOMPARE(m_table->table()->horizontalHeader()->sectionSize(Mass), 171);
+    QCOMPARE(m_table->table()->horizontalHeader()->sectionSize(VehicleColumn::WheelScale), 47);
+    // The game folder's setting is where it was, and the window's own are
+    // in a group of their own.
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                             QStringLiteral("TarvikLumo"));
+    QCOMPARE(settings.childGroups(), QStringList{QStringLiteral("AllVehicles")});
+}
+
+QTEST_MAIN(TestTableWindowView)
+#include "TestTableWindowView.moc"
