@@ -1,6 +1,7 @@
 #include "GameData.h"
 
 #include "Cp1252.h"
+#include "GameFolder.h"
 #include "VehicleFields.h"
 
 #include <QDir>
@@ -248,32 +249,6 @@ LineShape shapeOf(const QList<QByteArrayView> &values)
     return shape;
 }
 
-QString locate(const QString &gameDir, const QStringList &components)
-{
-    // Installations copied from other systems may spell folders and files in
-    // another case; the exact name wins where it exists.
-    QDir dir(gameDir);
-    QString path;
-    for (qsizetype i = 0; i < components.size(); ++i) {
-        const QString &name = components[i];
-        QString found = name;
-        if (!dir.exists(name)) {
-            const QStringList entries = dir.entryList(
-                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-            for (const QString &entry : entries) {
-                if (entry.compare(name, Qt::CaseInsensitive) == 0) {
-                    found = entry;
-                    break;
-                }
-            }
-        }
-        path = dir.filePath(found);
-        if (i + 1 < components.size())
-            dir.setPath(path);
-    }
-    return path;
-}
-
 // A fingerprint of a file's bytes, to tell whether another program has
 // changed the file: fed in pieces of any size, it gives the same value for the
 // same bytes. Not for defending against anyone, only against accidents. Four
@@ -472,7 +447,7 @@ void GameData::Load(const QString &gameDir)
     auto load = [&gameDir](DataFile &file, const QString &name) {
         file = DataFile();
         if (!gameDir.isEmpty())
-            file.path = locate(gameDir, {QStringLiteral("data"), name});
+            file.path = LocateDataFile(gameDir, name);
         FileRead read = file.path.isEmpty() ? FileRead() : ReadTextFile(file.path);
         file.readOk = read.ok;
         file.readError = read.error;
