@@ -525,6 +525,10 @@ void frmTarvik::changeEvent(QEvent *event)
 
 void frmTarvik::startUp()
 {
+    if (!m_gameDirForThisRun.isEmpty()) {
+        loadGameDir(m_gameDirForThisRun);
+        return;
+    }
     QString dir = m_platform.storedGameDir();
     if (dir.isEmpty()) {
         dir = m_platform.chooseDirectory(this, DirectoryTitle);

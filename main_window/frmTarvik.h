@@ -5,7 +5,8 @@
 // Ctrl+S) writes the files.
 //
 // The game directory is established on the window's first activation, from
-// the stored setting or else by asking; later activations load nothing.
+// the one given for this run, else the stored setting, else by asking; later
+// activations load nothing.
 // Positions and sizes are laid out in twips (15 to a pixel) as the design
 // gives them, so the window keeps its fixed 539 by 396 pixel client area.
 #pragma once
@@ -41,6 +42,11 @@ public:
     ~frmTarvik() override;
 
     const GameData &Data() const { return m_data; }
+
+    // The game directory to open at start-up in place of the stored one, for
+    // this run only: nothing is read from or written to the store for it.
+    // Empty (the default) for the stored one.
+    void setGameDirForThisRun(const QString &dir) { m_gameDirForThisRun = dir; }
 
     // The wheels' Top within pctSuspension in twips, as last placed; the
     // widgets stand at the nearest pixel.
@@ -91,6 +97,7 @@ private:
     Platform &m_platform;
     GameData m_data;
     bool m_startedUp = false;
+    QString m_gameDirForThisRun;
     float m_rearWheelTop = 3000;
     float m_frontWheelTop = 3000;
 
