@@ -5,6 +5,7 @@
 #include "FieldValidator.h"
 #include "FlagsEditor.h"
 #include "HandlingColumns.h"
+#include "HelpTip.h"
 #include "Platform.h"
 #include "ProgramLook.h"
 #include "VehicleListModel.h"
@@ -299,7 +300,7 @@ void frmTarvik::buildPageLabels()
         QLabel *label = addLabel(pages[entry.page], entry.name, QLatin1String(entry.caption),
                                  boldArial(smallFont ? 8.25 : 9), Qt::white,
                                  twipRect(entry.left, entry.top, entry.width, entry.height));
-        label->setToolTip(QLatin1String(entry.helpText));
+        SetHelpTip(label, QLatin1String(entry.helpText));
         label->setWordWrap(qstrcmp(entry.name, "lblDisclaimer") == 0);
     }
 }
