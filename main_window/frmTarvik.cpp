@@ -1,6 +1,7 @@
 #include "frmTarvik.h"
 
 #include "Cp1252.h"
+#include "EmptyList.h"
 #include "FieldLabels.h"
 #include "FieldValidator.h"
 #include "FlagsEditor.h"
@@ -555,6 +556,7 @@ void frmTarvik::loadGameDir(const QString &dir)
 {
     m_data.Load(dir);
     m_vehicleList->setEntries(m_data.ListVehicles());
+    ExplainEmptyList(cmbVehicles, m_data);
     if (m_vehicleList->rowCount() > 0) {
         cmbVehicles->setCurrentIndex(0);
         showVehicle();

@@ -74,6 +74,9 @@ public:
     QString IDEPath() const { return m_ide.path; }
     bool HandlingReadOk() const { return m_handling.readOk; }
     bool IDEReadOk() const { return m_ide.readOk; }
+    // The system's reason when a file could not be read at the last load.
+    QString HandlingReadError() const { return m_handling.readError; }
+    QString IDEReadError() const { return m_ide.readError; }
 
     // The vehicle list: one entry per vehicle line, named by the list's naming
     // rule, sorted case-insensitively with file order kept among equal names.
