@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace WindowKit;
 
 namespace {
@@ -38,14 +41,14 @@ void TestMainWindowEmptyList::saysWhyTheListIsEmpty_data()
     QTest::addColumn<QString>("handlingName"); // written when not empty
     QTest::addColumn<QByteArray>("handling");
     QTest::addColumn<bool>("handlingIsFolder");
-    QTest::addColumn<QString>("expected"); // %1 the game folder
+    // %1 the game folder, %2 the system's text for a missing file (in the
+    // user's language, as the editor shows it).
+    QTest::addColumn<QString>("expected");
 
     QTest::newRow("empty folder") << QString() << QString() << QByteArray() << false
-                                  << "Cannot read data/handling.cfg under %1: "
-                                     "No such file or directory";
-    QTest::newRow("data folder without the file")
-        << "data" << QString() << QByteArray() << false
-        << "Cannot read data/handling.cfg under %1: No such file or directory";
+                                  << "Cannot read data/handling.cfg under %1: %2";
+    QTest::newRow("data folder without the file") << "data" << QString() << QByteArray() << false
+                                                  << "Cannot read data/handling.cfg under %1: %2";
     QTest::newRow("a folder in the file's place")
         << "data"
         << "handling.cfg" << QByteArray() << true
@@ -84,7 +87,10 @@ void TestMainWindowEmptyList::saysWhyTheListIsEmpty()
     auto *list = child<QComboBox>(window, QStringLiteral("cmbVehicles"));
     QCOMPARE(list->count(), 0);
     QCOMPARE(list->currentIndex(), -1); // the state in which the placeholder shows
-    const QString reason = expected.arg(dir.path());
+    const QString reason =
+        QString(expected)
+            .replace(QStringLiteral("%1"), dir.path())
+            .replace(QStringLiteral("%2"), QString::fromLocal8Bit(std::strerror(ENOENT)));
     QCOMPARE(list->placeholderText(), reason);
     // Whole on hover, since the list is too narrow for a long folder.
     QCOMPARE(shownText(list->toolTip()), reason);
