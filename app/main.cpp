@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "QtPlatform.h"
 #include "frmTarvik.h"
 
@@ -14,13 +15,32 @@ int main(int argc, char *argv[])
     // every unsaved edit with it.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvik"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION));
+
+    // Help, the version and a refused folder need no display, so the command
+    // line is read before the window system starts; an option unknown then
+    // may be one that the window system takes, so it is read again after.
+    CommandLine command;
+    {
+        const QCoreApplication console(argc, argv);
+        command = ReadCommandLine(QCoreApplication::arguments());
+    }
+    if (command.outcome != CommandLine::Outcome::Run &&
+        command.outcome != CommandLine::Outcome::UnknownOption)
+        return FinishCommandLine(command);
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvik"));
-    QApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION));
+    if (command.outcome == CommandLine::Outcome::UnknownOption) {
+        command = ReadCommandLine(QCoreApplication::arguments());
+        if (command.outcome != CommandLine::Outcome::Run)
+            return FinishCommandLine(command);
+    }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarvik.png")));
 
     QtPlatform platform;
     frmTarvik window(platform);
+    window.setGameDirForThisRun(command.gameDir);
     window.show();
     // The game folder is asked for once the window is active; without a window
     // manager to activate it (a bare X server), nothing else would.

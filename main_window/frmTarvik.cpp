@@ -1,6 +1,7 @@
 #include "frmTarvik.h"
 
 #include "EditHistory.h"
+#include "EmptyList.h"
 #include "FieldMarks.h"
 #include "FlagsEditor.h"
 #include "Platform.h"
@@ -94,6 +95,10 @@ void frmTarvik::changeEvent(QEvent *event)
 
 void frmTarvik::startUp()
 {
+    if (!m_gameDirForThisRun.isEmpty()) {
+        loadGameDir(m_gameDirForThisRun);
+        return;
+    }
     QString dir = m_platform.storedGameDir();
     if (dir.isEmpty()) {
         dir = m_platform.chooseDirectory(this, DirectoryTitle);
@@ -119,6 +124,7 @@ void frmTarvik::loadGameDir(const QString &dir)
 {
     m_vehicles->load(dir);
     m_history->clear();
+    ExplainEmptyList(cmbVehicles, m_data);
     if (m_vehicleList->rowCount() > 0) {
         cmbVehicles->setCurrentIndex(0);
         showVehicle();

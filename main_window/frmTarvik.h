@@ -5,7 +5,8 @@
 // Ctrl+S) writes the files.
 //
 // The game directory is established on the window's first activation, from
-// the stored setting or else by asking; later activations load nothing.
+// the one given for this run, else the stored setting, else by asking; later
+// activations load nothing.
 // Positions and sizes are laid out in twips (15 to a pixel) as the design
 // gives them, so the window keeps its fixed 539 by 396 pixel client area.
 #pragma once
@@ -64,6 +65,11 @@ public:
     void ShowAllVehicles();
     // That window; nullptr until first opened.
     VehicleTableWindow *AllVehicles() const { return m_allVehicles; }
+
+    // The game directory to open at start-up in place of the stored one, for
+    // this run only: nothing is read from or written to the store for it.
+    // Empty (the default) for the stored one.
+    void setGameDirForThisRun(const QString &dir) { m_gameDirForThisRun = dir; }
 
     // The wheels' Top within pctSuspension in twips, as last placed; the
     // widgets stand at the nearest pixel.
@@ -131,6 +137,7 @@ private:
     bool m_picked = false;
     // The column whose field is being written into the model, -1 when none.
     int m_writing = -1;
+    QString m_gameDirForThisRun;
 
     VehicleListModel *m_vehicleList = nullptr;
     QComboBox *cmbVehicles = nullptr;

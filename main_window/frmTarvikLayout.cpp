@@ -5,6 +5,7 @@
 
 #include "FieldLabels.h"
 #include "FieldValidator.h"
+#include "HelpTip.h"
 #include "ProgramLook.h"
 #include "SuspensionSample.h"
 #include "TextField.h"
@@ -188,7 +189,7 @@ void frmTarvik::buildPageLabels()
         QLabel *label = addLabel(pages[entry.page], entry.name, entry.caption(),
                                  boldArial(smallFont ? 8.25 : 9), Qt::white,
                                  twipRect(entry.left, entry.top, entry.width, entry.height));
-        label->setToolTip(entry.helpText());
+        SetHelpTip(label, entry.helpText());
         label->setWordWrap(qstrcmp(entry.name, "lblDisclaimer") == 0);
     }
 }

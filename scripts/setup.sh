@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing the editor needs on Debian or Ubuntu,
-# and nothing that is already there.
+# and nothing that is already there. --tests adds what the test command
+# needs, --package what building the Debian package needs.
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config qt6-base-dev libgl-dev libxxhash-dev libboost1.81-dev fonts-liberation)
@@ -8,6 +9,12 @@ if [[ "${1:-}" == "--tests" ]]; then
     # The fuzz targets use clang and its libFuzzer runtime (the sanitizer
     # build uses the compiler's own, which build-essential brings).
     packages+=(clang)
+fi
+if [[ "${1:-}" == "--tests" || "${1:-}" == "--package" ]]; then
+    # CPack's Debian packages: dpkg-shlibdeps (and file, with which CPack
+    # finds the programs to give it) for the dependencies, and the validators
+    # of the desktop entry and the AppStream metadata.
+    packages+=(dpkg-dev file desktop-file-utils appstream)
 fi
 
 missing=()

@@ -2,14 +2,15 @@
 # Sets up, builds and runs the whole test suite, with no display needed: once
 # as built for use, once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails the run), and each fuzz target
-# briefly from its seed corpus, with every kept finding run again.
+# briefly from its seed corpus, with every kept finding run again. Between
+# them it builds the Debian package and checks what it would install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --tests
 export QT_QPA_PLATFORM=offscreen
 started=$SECONDS
 jobs=$(nproc)
-# The three build folders are named from this, build-tests unless told.
+# The build folders are named from this, build-tests unless told.
 build=${TARVIK_TEST_BUILD_DIR:-build-tests}
 
 step() {
@@ -21,6 +22,9 @@ step "Build and test"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTARVIK_WERROR=ON -DTARVIK_BUILD_BENCH=ON
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
+
+step "Build the Debian package and check what it installs"
+TARVIK_PACKAGE_BUILD_DIR="$build-package" bash scripts/package.sh --check
 
 step "Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Qt's own libraries are not instrumented; leaks are looked for too, and the

@@ -1,6 +1,6 @@
 # The editor window, driven through its real widgets with a recording
 # stand-in for the settings store, the folder dialog and the message boxes.
-foreach(test Startup Editing Saving Look GameFolder)
+foreach(test Startup Editing Saving Look GameFolder EmptyList FolderForThisRun)
     string(TOLOWER ${test} lower)
     tarvik_add_test(test_main_window_${lower} GUI
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/window/TestMainWindow${test}.cpp

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 
 using namespace WindowKit;
@@ -42,6 +43,29 @@ QStringList pagesFrontToBack(const QWidget *window)
 
 const QColor Panel(15, 19, 146);
 
+// A tool tip's text as the reader sees it, without the markup that makes a
+// long one wrap.
+QString shownText(const QString &toolTip)
+{
+    return Qt::mightBeRichText(toolTip)
+               ? QTextDocumentFragment::fromHtml(toolTip).toPlainText().trimmed()
+               : toolTip;
+}
+
+// Rests the pointer on the label, as far as Qt's tool tips are concerned, and
+// returns the tool tip window that opens; none when the label has no help.
+QLabel *showToolTipOf(QLabel *label)
+{
+    const QPoint at(label->width() / 2, label->height() / 2);
+    QHelpEvent event(QEvent::ToolTip, at, label->mapToGlobal(at));
+    QApplication::sendEvent(label, &event);
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return qobject_cast<QLabel *>(widget);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestMainWindowLook : public QObject
@@ -69,6 +93,8 @@ private slots:
     void labelsCarryTheirHelpTexts();
     void helpTextIsShownWhole_data();
     void helpTextIsShownWhole();
+    void helpTextWrapsWithinTheWindow_data();
+    void helpTextWrapsWithinTheWindow();
     void tabRunsThroughThePageInFront_data();
     void tabRunsThroughThePageInFront();
 
@@ -600,7 +626,9 @@ void TestMainWindowLook::labelsCarryTheirHelpTexts()
     QVERIFY(label);
     QCOMPARE(label->parentWidget()->objectName(), page);
     QCOMPARE(label->text(), caption);
-    QCOMPARE(label->toolTip(), help);
+    QCOMPARE(shownText(label->toolTip()), help);
+    // Read out by assistive tools without the tool tip's markup.
+    QCOMPARE(label->accessibleDescription(), help);
 }
 
 void TestMainWindowLook::helpTextIsShownWhole_data()
@@ -617,22 +645,14 @@ void TestMainWindowLook::helpTextIsShownWhole()
     // Its page must be in front for the pointer to rest on it.
     showPageOf(*m_window, label);
 
-    const QPoint at(label->width() / 2, label->height() / 2);
-    QHelpEvent event(QEvent::ToolTip, at, label->mapToGlobal(at));
-    QApplication::sendEvent(label, &event);
-
-    QWidget *tip = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->inherits("QTipLabel") && widget->isVisible())
-            tip = widget;
-    }
+    QLabel *tipLabel = showToolTipOf(label);
+    QWidget *tip = tipLabel;
     if (help.isEmpty()) {
         QVERIFY(!tip);
         return;
     }
     QVERIFY(tip);
-    auto *tipLabel = qobject_cast<QLabel *>(tip);
-    QCOMPARE(tipLabel->text(), help);
+    QCOMPARE(shownText(tipLabel->text()), help);
     // Whole: on the screen, and large enough for its text.
     const QRect screen = tip->screen()->geometry();
     QVERIFY2(screen.contains(tip->geometry()), qPrintable(name));
@@ -641,6 +661,36 @@ void TestMainWindowLook::helpTextIsShownWhole()
         QVERIFY(tip->height() >= tipLabel->heightForWidth(tip->width()));
     else
         QVERIFY(tip->width() >= tipLabel->sizeHint().width());
+}
+
+void TestMainWindowLook::helpTextWrapsWithinTheWindow_data()
+{
+    labelsCarryTheirHelpTexts_data();
+}
+
+// A long help text is broken into lines no wider than the editor, and no
+// text into lines of a few words.
+void TestMainWindowLook::helpTextWrapsWithinTheWindow()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, help);
+    if (help.isEmpty())
+        QSKIP("This label has no help.");
+    QVERIFY(start());
+    auto *label = child<QLabel>(*m_window, name);
+    showPageOf(*m_window, label);
+
+    QLabel *tip = showToolTipOf(label);
+    QVERIFY(tip);
+    const QFontMetrics metrics = tip->fontMetrics();
+    const int readable = 40 * metrics.averageCharWidth();
+    const bool oneLine = tip->height() < 2 * metrics.lineSpacing();
+    const QString shape = QStringLiteral("%1 by %2 px").arg(tip->width()).arg(tip->height());
+    QVERIFY2(tip->width() <= m_window->width(), qPrintable(shape));
+    if (metrics.horizontalAdvance(help) <= readable)
+        QVERIFY2(oneLine, qPrintable(shape));
+    else if (!oneLine)
+        QVERIFY2(tip->width() >= readable, qPrintable(shape));
 }
 
 void TestMainWindowLook::tabRunsThroughThePageInFront_data()

@@ -1,0 +1,41 @@
+// The program's command line: --help, --version, and an optional game folder
+// to open for this run instead of the stored one (which stays as it is).
+//
+// Reading it needs an application object (for the program's name in the
+// help) but no window system, so that help, the version and a refused folder
+// work where there is no display.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct CommandLine
+{
+    enum class Outcome {
+        Run,      // open the editor, on gameDir when that is set
+        Answered, // help or the version is in text, for standard output
+        Refused,  // the folder cannot be opened; text says why
+        Misused,  // the arguments ask for what cannot be done; text says why
+        // An option this program does not know. It may be one for Qt's
+        // window system (-platform, -style), which QApplication takes out of
+        // the arguments when it starts; text says why.
+        UnknownOption,
+    };
+
+    Outcome outcome = Outcome::Run;
+    QString text;
+    // Absolute and clean, with the system's separators; empty for the stored one.
+    QString gameDir;
+
+    // The program's exit status for an outcome other than Run.
+    int exitCode() const;
+};
+
+// Reads the arguments, the program's own path first, as the application
+// object gives them. A folder is accepted only when it holds data/handling.cfg,
+// found in any case the way the editor finds it.
+CommandLine ReadCommandLine(const QStringList &arguments);
+
+// Prints the text of a finished command line (standard output for Answered,
+// standard error otherwise) and returns its exit status.
+int FinishCommandLine(const CommandLine &command);
