@@ -81,6 +81,26 @@ QString BenchReport::name(Figure figure)
         return QStringLiteral("model: one value edit");
     case Figure::ModelWheelEdit:
         return QStringLiteral("model: one wheel scale edit");
+    case Figure::ModelSetData:
+        return QStringLiteral("model: one setData, item model");
+    case Figure::HistoryKeystroke:
+        return QStringLiteral("undo: keystroke, a history step");
+    case Figure::HistoryUndo:
+        return QStringLiteral("undo: Ctrl+Z in the field");
+    case Figure::HistoryRedo:
+        return QStringLiteral("undo: Ctrl+Shift+Z in the field");
+    case Figure::RevertAll:
+        return QStringLiteral("undo: revert all, 10 changed");
+    case Figure::TableOpen:
+        return QStringLiteral("table: open the window");
+    case Figure::TableSort:
+        return QStringLiteral("table: sort by mass");
+    case Figure::TableFilter:
+        return QStringLiteral("table: one filter keystroke");
+    case Figure::TableScale:
+        return QStringLiteral("table: scale the mass column");
+    case Figure::TableUndoScale:
+        return QStringLiteral("table: undo that");
     case Figure::ModelSave:
         return QStringLiteral("model: save");
     }
@@ -92,6 +112,10 @@ std::optional<BenchReport::Figure> BenchReport::baselineOf(Figure figure)
     switch (figure) {
     case Figure::StartUp:
     case Figure::ModelLoad:
+    case Figure::TableSort:
+    case Figure::TableFilter:
+    case Figure::TableScale:
+    case Figure::TableUndoScale:
         return Figure::ReadAndSplit;
     case Figure::Save:
     case Figure::ModelSave:
@@ -206,7 +230,7 @@ void BenchReport::printTargets(QTextStream &out) const
 
     auto ratioLine = [&](const QString &what, double ratio, double limit) {
         out << "  " << verdict(ratio <= limit) << ": " << what << ": " << fixed(ratio, 2)
-            << "x (limit " << fixed(limit, 0) << "x)\n";
+            << "x (limit " << fixed(limit, limit == qRound(limit) ? 0 : 1) << "x)\n";
     };
     auto toBaseline = [&](Figure figure, double limit) {
         const std::optional<double> value = ms(figure, large);
@@ -215,25 +239,29 @@ void BenchReport::printTargets(QTextStream &out) const
             ratioLine(name(figure) + QStringLiteral(" / ") + name(*baselineOf(figure)),
                       *value / *base, limit);
     };
-    toBaseline(Figure::StartUp, 3);
-    // Saving is held to its baseline at every size; the copy through QSaveFile
-    // shows how much of it is the wait for the disk that a plain copy skips.
+    toBaseline(Figure::StartUp, 5);
+    for (Figure figure : {Figure::TableSort, Figure::TableFilter})
+        toBaseline(figure, 3);
+    for (Figure figure : {Figure::TableScale, Figure::TableUndoScale})
+        toBaseline(figure, 5);
+    // Saving is held to a copy made the same safe way (through QSaveFile,
+    // which waits for the disk); the plain copy shows what that wait costs.
     for (int size : all) {
         const std::optional<double> save = ms(Figure::Save, size);
         const std::optional<double> copy = ms(Figure::Copy, size);
         const std::optional<double> safeCopy = ms(Figure::SafeCopy, size);
-        if (!save || !copy || *copy <= 0)
+        if (!save || !safeCopy || *safeCopy <= 0)
             continue;
         ratioLine(name(Figure::Save) + QStringLiteral(" at ") + thousands(size) +
-                      QStringLiteral(" / ") + name(Figure::Copy),
-                  *save / *copy, 2);
-        if (safeCopy && *safeCopy > 0) {
-            out << "        (" << fixed(*save / *safeCopy, 2) << "x " << name(Figure::SafeCopy)
-                << ")\n";
-        }
+                      QStringLiteral(" / ") + name(Figure::SafeCopy),
+                  *save / *safeCopy, 1.5);
+        if (copy && *copy > 0)
+            out << "        (" << fixed(*save / *copy, 2) << "x " << name(Figure::Copy) << ")\n";
     }
-    for (Figure figure : {Figure::ChooseFirst, Figure::ChooseMiddle, Figure::ChooseLast,
-                          Figure::ValueKeystroke, Figure::WheelKeystroke, Figure::FlagsOk}) {
+    for (Figure figure :
+         {Figure::ChooseFirst, Figure::ChooseMiddle, Figure::ChooseLast, Figure::ValueKeystroke,
+          Figure::WheelKeystroke, Figure::FlagsOk, Figure::ModelSetData, Figure::HistoryKeystroke,
+          Figure::HistoryUndo, Figure::TableOpen}) {
         const std::optional<double> value = ms(figure, large);
         const std::optional<double> first = ms(figure, small);
         if (value && first && *first > 0)

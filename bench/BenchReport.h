@@ -30,6 +30,16 @@ public:
         ModelShowLast,
         ModelValueEdit,
         ModelWheelEdit,
+        ModelSetData,
+        HistoryKeystroke,
+        HistoryUndo,
+        HistoryRedo,
+        RevertAll,
+        TableOpen,
+        TableSort,
+        TableFilter,
+        TableScale,
+        TableUndoScale,
         ModelSave,
     };
 

@@ -4,6 +4,7 @@
 #include "GameData.h"
 #include "ShownVehicle.h"
 #include "Stopwatch.h"
+#include "VehicleTableModel.h"
 
 #include <QList>
 
@@ -79,6 +80,14 @@ ModelBench::Figures ModelBench::Run(const QString &gameDir, int repetitions)
     figures.wheelEdit =
         timeEdits([&fields] { return fields.wheelSizeText(); },
                   [&fields](const QString &t) { fields.setWheelSizeText(t); }, quick);
+
+    // What a table window does: a value written through the item model into
+    // a row that is not on show.
+    VehicleTableModel table(data);
+    const QModelIndex middle = table.index(int(entries.size() / 2) + 1, 0);
+    figures.setData =
+        timeEdits([&table, &middle] { return middle.data().toString(); },
+                  [&table, &middle](const QString &t) { table.setData(middle, t); }, quick);
 
     Baselines::SettleDisk();
     bool saved = true;

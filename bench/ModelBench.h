@@ -18,6 +18,7 @@ public:
         double showLast = 0;
         double valueEdit = 0; // one changed value text
         double wheelEdit = 0; // one changed wheel scale text
+        double setData = 0;   // one value of the middle row through the item model
         double save = 0;
     };
 

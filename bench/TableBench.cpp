@@ -49,11 +49,6 @@ void settle(QWidget &window)
     window.repaint();
 }
 
-QString ratio(double value, double base)
-{
-    return base > 0 ? QString::number(value / base, 'f', 1) + u'x' : QStringLiteral("-");
-}
-
 } // namespace
 
 TableBench::Figures TableBench::Run(const QString &gameDir, int repetitions)
@@ -156,46 +151,3 @@ TableBench::Figures TableBench::Run(const QString &gameDir, int repetitions)
     return figures;
 }
 
-void TableBench::Print(QTextStream &out, const QList<int> &sizes, const QList<Figures> &figures)
-{
-    struct Row
-    {
-        const char *name;
-        double Figures::*value;
-        double budget; // times the baseline, or times the smallest size for open
-    };
-    const Row rows[] = {
-        {"read + split both files (baseline)", &Figures::readAndSplit, 0},
-        {"open the window", &Figures::open, 2},
-        {"sort by mass", &Figures::sortNumeric, 3},
-        {"one keystroke in the filter", &Figures::filterKeystroke, 3},
-        {"scale the mass column by 1.1", &Figures::scaleColumn, 5},
-        {"undo that", &Figures::undoScale, 5},
-    };
-    out << "| figure |";
-    for (int size : sizes)
-        out << ' ' << size << " |";
-    out << " at " << sizes.last() << " | target |\n|---|";
-    for (qsizetype i = 0; i <= sizes.size(); ++i)
-        out << "---|";
-    out << "---|\n";
-    const Figures &first = figures.first();
-    const Figures &last = figures.last();
-    for (const Row &row : rows) {
-        out << "| " << row.name << " |";
-        for (const Figures &f : figures)
-            out << ' ' << QString::number(f.*row.value, 'f', 2) << " ms |";
-        if (row.budget == 0) {
-            out << " | |\n";
-            continue;
-        }
-        // Opening is measured against itself at the smallest size, the
-        // rest against reading and splitting the files.
-        const bool againstSmallest = row.value == &Figures::open;
-        const double base = againstSmallest ? first.*row.value : last.readAndSplit;
-        const bool met = base > 0 && last.*row.value / base <= row.budget;
-        out << ' ' << ratio(last.*row.value, base)
-            << (againstSmallest ? " the smallest" : " baseline") << " | " << row.budget << "x "
-            << (met ? "met" : "MISSED") << " |\n";
-    }
-}

@@ -26,8 +26,4 @@ public:
     };
 
     static Figures Run(const QString &gameDir, int repetitions);
-
-    // One table of the figures for several sizes, with each figure's ratio to
-    // the baseline and to itself at the smallest size.
-    static void Print(QTextStream &out, const QList<int> &sizes, const QList<Figures> &figures);
 };

@@ -1,7 +1,7 @@
 #include "UndoBench.h"
 
-#include "BenchPlatform.h"
 #include "EditHistory.h"
+#include "FakePlatform.h"
 #include "Stopwatch.h"
 #include "VehicleTableModel.h"
 #include "frmTarvik.h"
@@ -45,7 +45,8 @@ bool startWindow(frmTarvik &window, QComboBox *list)
 UndoBench::Figures UndoBench::Run(const QString &gameDir, int repetitions)
 {
     Figures figures;
-    BenchPlatform platform(gameDir);
+    FakePlatform platform;
+    platform.stored = gameDir;
     frmTarvik window(platform);
     auto *list = window.findChild<QComboBox *>(QStringLiteral("cmbVehicles"));
     auto *mass = window.findChild<QLineEdit *>(QStringLiteral("txtValue_0"));

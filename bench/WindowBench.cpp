@@ -2,7 +2,7 @@
 
 #include "Baselines.h"
 #include "BenchApplication.h"
-#include "BenchPlatform.h"
+#include "FakePlatform.h"
 #include "Stopwatch.h"
 #include "frmTarvik.h"
 #include "sillyButton.h"
@@ -24,6 +24,11 @@ namespace {
 constexpr qint64 StartUpTimeoutMs = 120000;
 const QString SavedMessage = QStringLiteral("File Saved Successfully!");
 
+QString lastMessage(const FakePlatform &platform)
+{
+    return platform.messages.isEmpty() ? QString() : platform.messages.last().text;
+}
+
 template <class Widget> Widget *child(const QWidget &window, const char *name)
 {
     return window.findChild<Widget *>(QLatin1String(name));
@@ -33,15 +38,15 @@ template <class Widget> Widget *child(const QWidget &window, const char *name)
 // from its reading the stored directory to the end of the activation in
 // which it did so (the first vehicle's values are then in the fields; the
 // repaint that follows is not counted), or -1 when it never started.
-double startWindow(frmTarvik &window, BenchPlatform &platform)
+double startWindow(frmTarvik &window, FakePlatform &platform)
 {
     auto *app = static_cast<BenchApplication *>(QCoreApplication::instance());
-    const int readsBefore = platform.directoryReads;
+    const int readsBefore = platform.storedReads;
     double elapsed = -1;
     app->afterEvent = [&](QObject *receiver, QEvent *event) {
         if (elapsed < 0 && receiver == &window && event->type() == QEvent::ActivationChange &&
-            platform.directoryReads > readsBefore)
-            elapsed = double(platform.sinceDirectoryRead.nsecsElapsed()) / 1e6;
+            platform.storedReads > readsBefore)
+            elapsed = double(platform.sinceStoredRead.nsecsElapsed()) / 1e6;
     };
     window.show();
     window.activateWindow();
@@ -132,7 +137,8 @@ WindowBench::Figures WindowBench::Run(const QString &gameDir, int repetitions,
                                       const Interleaved &interleaved)
 {
     Figures figures;
-    BenchPlatform platform(gameDir);
+    FakePlatform platform;
+    platform.stored = gameDir;
 
     // A fresh window for every start-up; building and closing it is not timed.
     QList<double> startUps;
@@ -203,7 +209,7 @@ WindowBench::Figures WindowBench::Run(const QString &gameDir, int repetitions,
         return figures;
     }
 
-    const int messagesBefore = platform.messages;
+    const qsizetype messagesBefore = platform.messages.size();
     figures.save = Stopwatch::MedianMs(
         repetitions, [&] { QTest::mouseClick(controls.cmdSave, Qt::LeftButton); },
         [&] {
@@ -211,8 +217,9 @@ WindowBench::Figures WindowBench::Run(const QString &gameDir, int repetitions,
                 interleaved.beforeSave();
             Baselines::SettleDisk();
         });
-    if (platform.messages != messagesBefore + repetitions || platform.lastMessage != SavedMessage) {
-        figures.error = QStringLiteral("saving did not report success: ") + platform.lastMessage;
+    if (platform.messages.size() != messagesBefore + repetitions ||
+        lastMessage(platform) != SavedMessage) {
+        figures.error = QStringLiteral("saving did not report success: ") + lastMessage(platform);
         return figures;
     }
     figures.ok = true;
@@ -221,7 +228,8 @@ WindowBench::Figures WindowBench::Run(const QString &gameDir, int repetitions,
 
 bool WindowBench::Session(const QString &gameDir, QString *error)
 {
-    BenchPlatform platform(gameDir);
+    FakePlatform platform;
+    platform.stored = gameDir;
     frmTarvik window(platform);
     if (startWindow(window, platform) < 0) {
         *error = QStringLiteral("the window did not start up");
@@ -243,8 +251,8 @@ bool WindowBench::Session(const QString &gameDir, QString *error)
     if (controls.cmbVehicles->count() == 0)
         return true;
     QTest::mouseClick(controls.cmdSave, Qt::LeftButton);
-    if (platform.lastMessage != SavedMessage) {
-        *error = QStringLiteral("saving did not report success: ") + platform.lastMessage;
+    if (lastMessage(platform) != SavedMessage) {
+        *error = QStringLiteral("saving did not report success: ") + lastMessage(platform);
         return false;
     }
     return true;

@@ -14,10 +14,13 @@
 #include "ModelBench.h"
 #include "PeakMemory.h"
 #include "Stopwatch.h"
+#include "TableBench.h"
+#include "UndoBench.h"
 #include "WindowBench.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -88,6 +91,9 @@ int main(int argc, char *argv[])
         err() << "cannot create a temporary folder\n";
         return 1;
     }
+    // The All Vehicles window keeps its size in the settings: not the user's.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       temp.filePath(QStringLiteral("settings")));
     const QString emptyDir = temp.filePath(QStringLiteral("empty"));
     QDir().mkpath(emptyDir);
 
@@ -172,6 +178,32 @@ int main(int argc, char *argv[])
         report.AddTime(BenchReport::Figure::ModelValueEdit, size, model.valueEdit);
         report.AddTime(BenchReport::Figure::ModelWheelEdit, size, model.wheelEdit);
         report.AddTime(BenchReport::Figure::ModelSave, size, model.save);
+        report.AddTime(BenchReport::Figure::ModelSetData, size, model.setData);
+
+        const UndoBench::Figures undo = UndoBench::Run(gameDir, repetitions);
+        if (!undo.ok) {
+            err() << "undo: " << undo.error << '\n';
+            return 1;
+        }
+        report.AddTime(BenchReport::Figure::HistoryKeystroke, size, undo.keystroke);
+        report.AddTime(BenchReport::Figure::HistoryUndo, size, undo.undo);
+        report.AddTime(BenchReport::Figure::HistoryRedo, size, undo.redo);
+        report.AddTime(BenchReport::Figure::RevertAll, size, undo.revertAll);
+        report.AddNote(QStringLiteral("%1 vehicles: an undo history of %2 steps holds %3 KiB")
+                           .arg(size)
+                           .arg(UndoBench::HistorySteps)
+                           .arg(undo.historyBytes / 1024));
+
+        const TableBench::Figures table = TableBench::Run(gameDir, repetitions);
+        if (!table.ok) {
+            err() << "table: " << table.error << '\n';
+            return 1;
+        }
+        report.AddTime(BenchReport::Figure::TableOpen, size, table.open);
+        report.AddTime(BenchReport::Figure::TableSort, size, table.sortNumeric);
+        report.AddTime(BenchReport::Figure::TableFilter, size, table.filterKeystroke);
+        report.AddTime(BenchReport::Figure::TableScale, size, table.scaleColumn);
+        report.AddTime(BenchReport::Figure::TableUndoScale, size, table.undoScale);
 
         const qint64 peak =
             PeakMemory::InChild({QStringLiteral("--peak-memory"), gameDir}, MemoryRuns, &error);

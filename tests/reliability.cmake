@@ -8,11 +8,9 @@ tarvik_add_test(test_changed_on_disk
     LIBS tarvik_model)
 tarvik_add_test(test_hostile_files GUI
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/reliability/TestHostileFiles.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/window/FakePlatform.h
             ${CMAKE_CURRENT_LIST_DIR}/window/WindowKit.h
     LIBS tarvik_window)
 target_include_directories(test_hostile_files PRIVATE ${CMAKE_CURRENT_LIST_DIR}/window)
 tarvik_add_test(test_window_faults GUI
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/reliability/TestWindowFaults.cpp
-            ${CMAKE_CURRENT_LIST_DIR}/reliability/RecordingPlatform.h
     LIBS tarvik_window)

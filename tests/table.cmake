@@ -16,7 +16,6 @@ foreach(test View Editing Batch)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/table/TestTableWindow${test}.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/table/TableKit.h
                 ${CMAKE_CURRENT_LIST_DIR}/window/WindowKit.h
-                ${CMAKE_CURRENT_LIST_DIR}/window/FakePlatform.h
         LIBS tarvik_window)
     target_include_directories(test_table_window_${lower} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/window)
 endforeach()

@@ -4,7 +4,6 @@ foreach(test Startup Editing Saving Look GameFolder EmptyList FolderForThisRun)
     string(TOLOWER ${test} lower)
     tarvik_add_test(test_main_window_${lower} GUI
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/window/TestMainWindow${test}.cpp
-                ${CMAKE_CURRENT_LIST_DIR}/window/FakePlatform.h
                 ${CMAKE_CURRENT_LIST_DIR}/window/WindowKit.h
         LIBS tarvik_window)
 endforeach()
@@ -17,7 +16,6 @@ foreach(test Undo Marks Revert Backups)
     string(TOLOWER ${test} lower)
     tarvik_add_test(test_main_window_${lower} GUI
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/window/TestMainWindow${test}.cpp
-                ${CMAKE_CURRENT_LIST_DIR}/window/FakePlatform.h
                 ${CMAKE_CURRENT_LIST_DIR}/window/WindowKit.h
                 ${CMAKE_CURRENT_LIST_DIR}/window/MenuKit.h
         LIBS tarvik_window)

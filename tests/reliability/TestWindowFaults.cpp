@@ -1,8 +1,8 @@
 // The editor window when saving fails and when the files are huge: a failed
 // save says which file and why and keeps the edits, and the window opens on a
 // 50 MB single-line file and on a line of 10,000 values.
+#include "FakePlatform.h"
 #include "GameData.h"
-#include "RecordingPlatform.h"
 #include "TempGame.h"
 #include "frmTarvik.h"
 
@@ -53,7 +53,7 @@ private slots:
 
 private:
     std::unique_ptr<TempGame> m_game;
-    std::unique_ptr<RecordingPlatform> m_platform;
+    std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<frmTarvik> m_window;
 };
 
@@ -61,7 +61,7 @@ void TestWindowFaults::init()
 {
     m_game = std::make_unique<TempGame>();
     QVERIFY(m_game->isValid());
-    m_platform = std::make_unique<RecordingPlatform>();
+    m_platform = std::make_unique<FakePlatform>();
     m_platform->stored = m_game->dir();
 }
 
@@ -116,7 +116,7 @@ void TestWindowFaults::failedSaveNamesFileAndKeepsEdits()
     QTest::mouseClick(save, Qt::LeftButton);
 
     QCOMPARE(m_platform->messages.size(), 1);
-    const RecordingPlatform::Message message = m_platform->messages.takeFirst();
+    const FakePlatform::Message message = m_platform->messages.takeFirst();
     QCOMPARE(message.icon, Platform::MessageIcon::Critical);
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(QDir::cleanPath(failing))),
              qPrintable(message.text));

@@ -1,10 +1,13 @@
-// The desktop as the window tests see it: a settings store held in memory, a
-// folder dialog that answers from a queue, and message boxes and questions
-// that are recorded and answered at once. Nothing here ever blocks.
+// The desktop as the window tests and the benchmark see it: a settings store
+// held in memory, a folder dialog that answers from a queue, and message
+// boxes and questions that are recorded and answered at once. Nothing here
+// ever blocks. (Header only: it needs the window library, which the model's
+// tests and the fuzz targets do not link.)
 #pragma once
 
 #include "Platform.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +27,9 @@ public:
     // The settings store.
     QString stored;
     int storedReads = 0;
+    // Started each time the window reads the stored directory: the
+    // benchmark's start-up clock.
+    QElapsedTimer sinceStoredRead;
     QStringList stores;
     // Runs inside storeGameDir, to look at the window at that moment.
     std::function<void()> onStore;
@@ -44,6 +50,7 @@ public:
     QString storedGameDir() override
     {
         ++storedReads;
+        sinceStoredRead.start();
         return stored;
     }
 
