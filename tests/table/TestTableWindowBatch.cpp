@@ -62,12 +62,7 @@ void TestTableWindowBatch::initTestCase()
 void TestTableWindowBatch::init()
 {
     m_dialogs = FakeTableDialogs();
-    m_game = new TempGame;
-    QVERIFY(writeGame(*m_game));
-    m_platform = new FakePlatform;
-    m_platform->stored = m_game->dir();
-    m_window = new frmTarvik(*m_platform);
-    QVERIFY(startWindow(*m_window));
+    QVERIFY(openStandardWindow(m_game, m_platform, m_window, writeGame));
     m_table = openTable(*m_window, m_dialogs);
     QVERIFY(m_table);
     QVERIFY(QTest::qWaitForWindowActive(m_table));
@@ -75,9 +70,7 @@ void TestTableWindowBatch::init()
 
 void TestTableWindowBatch::cleanup()
 {
-    delete m_window;
-    delete m_platform;
-    delete m_game;
+    closeStandardWindow(m_game, m_platform, m_window);
     m_table = nullptr;
 }
 

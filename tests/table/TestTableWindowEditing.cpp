@@ -55,21 +55,14 @@ void TestTableWindowEditing::initTestCase()
 void TestTableWindowEditing::init()
 {
     m_dialogs = FakeTableDialogs();
-    m_game = new TempGame;
-    QVERIFY(writeGame(*m_game));
-    m_platform = new FakePlatform;
-    m_platform->stored = m_game->dir();
-    m_window = new frmTarvik(*m_platform);
-    QVERIFY(startWindow(*m_window));
+    QVERIFY(openStandardWindow(m_game, m_platform, m_window, writeGame));
     m_table = openTable(*m_window, m_dialogs);
     QVERIFY(m_table);
 }
 
 void TestTableWindowEditing::cleanup()
 {
-    delete m_window;
-    delete m_platform;
-    delete m_game;
+    closeStandardWindow(m_game, m_platform, m_window);
     m_table = nullptr;
 }
 

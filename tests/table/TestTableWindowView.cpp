@@ -59,21 +59,14 @@ void TestTableWindowView::init()
 {
     m_dialogs = FakeTableDialogs();
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TarvikLumo")).clear();
-    m_game = new TempGame;
-    QVERIFY(writeGame(*m_game));
-    m_platform = new FakePlatform;
-    m_platform->stored = m_game->dir();
-    m_window = new frmTarvik(*m_platform);
-    QVERIFY(startWindow(*m_window));
+    QVERIFY(openStandardWindow(m_game, m_platform, m_window, writeGame));
     m_table = openTable(*m_window, m_dialogs);
     QVERIFY(m_table);
 }
 
 void TestTableWindowView::cleanup()
 {
-    delete m_window;
-    delete m_platform;
-    delete m_game;
+    closeStandardWindow(m_game, m_platform, m_window);
     m_table = nullptr;
 }
 

@@ -64,19 +64,12 @@ private:
 
 void TestMainWindowUndo::init()
 {
-    m_game = new TempGame;
-    QVERIFY(writeStandardGame(*m_game));
-    m_platform = new FakePlatform;
-    m_platform->stored = m_game->dir();
-    m_window = new frmTarvik(*m_platform);
-    QVERIFY(startWindow(*m_window));
+    QVERIFY(openStandardWindow(m_game, m_platform, m_window));
 }
 
 void TestMainWindowUndo::cleanup()
 {
-    delete m_window;
-    delete m_platform;
-    delete m_game;
+    closeStandardWindow(m_game, m_platform, m_window);
 }
 
 void TestMainWindowUndo::keysWorkWithTheFocusInAField_data()

@@ -87,6 +87,31 @@ inline bool startWindow(frmTarvik &window)
     return QTest::qWaitForWindowActive(&window);
 }
 
+// How most window tests begin: a game (the standard one unless told) in a
+// new temporary folder, the fake desktop pointing at it, and the window
+// started on it. The test holds all three until closeStandardWindow.
+inline bool openStandardWindow(TempGame *&game, FakePlatform *&platform, frmTarvik *&window,
+                               bool (*write)(const TempGame &) = writeStandardGame)
+{
+    game = new TempGame;
+    if (!write(*game))
+        return false;
+    platform = new FakePlatform;
+    platform->stored = game->dir();
+    window = new frmTarvik(*platform);
+    return startWindow(*window);
+}
+
+inline void closeStandardWindow(TempGame *&game, FakePlatform *&platform, frmTarvik *&window)
+{
+    delete window;
+    delete platform;
+    delete game;
+    window = nullptr;
+    platform = nullptr;
+    game = nullptr;
+}
+
 inline QStringList names(std::initializer_list<const char *> items)
 {
     QStringList list;
