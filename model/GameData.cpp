@@ -218,44 +218,40 @@ bool GameData::HasColumn(int row, int column) const
     return ide && m_ide.lines[*ide].contains(',');
 }
 
-QByteArray GameData::Value(int row, int column) const
+QByteArray GameData::columnOf(int row, int column, const Lines &handling, const Lines &ide,
+                              bool onShow) const
 {
     if (column >= 0 && column < VehicleColumn::ValueCount) {
         const std::optional<int> line = lineOf(row);
         if (!line)
             return {};
-        return valueOf(m_handling.lines[*line], m_invalidValue.contains(*line), column);
+        return valueOf(handling.value(*line), onShow && m_invalidValue.contains(*line), column);
     }
     if (!VehicleColumn::isWheel(column))
         return {};
-    const std::optional<int> ide = ideLineOf(row);
-    if (!ide)
+    const std::optional<int> ideLine = ideLineOf(row);
+    if (!ideLine)
         return {};
-    QByteArray line = m_ide.lines[*ide];
-    const std::optional<DefinitionLine::Wheels> wheels = DefinitionLine::ReadWheels(OneSpace(line));
+    const std::optional<DefinitionLine::Wheels> wheels = shownWheels(ide.value(*ideLine));
     if (!wheels)
         return {};
     return column == VehicleColumn::WheelModel ? wheels->model : wheels->scale;
 }
 
+std::optional<DefinitionLine::Wheels> GameData::shownWheels(QByteArray line)
+{
+    return DefinitionLine::ReadWheels(OneSpace(line));
+}
+
+QByteArray GameData::Value(int row, int column) const
+{
+    return columnOf(row, column, m_handling.lines, m_ide.lines, true);
+}
+
 QByteArray GameData::SavedValue(int row, int column) const
 {
-    if (column >= 0 && column < VehicleColumn::ValueCount) {
-        const std::optional<int> line = lineOf(row);
-        if (!line)
-            return {};
-        return valueOf(m_savedHandling.value(*line), false, column);
-    }
-    if (!VehicleColumn::isWheel(column))
-        return {};
-    const std::optional<int> ide = ideLineOf(row);
-    if (!ide)
-        return {};
-    QByteArray line = m_savedIDE.value(*ide);
-    const std::optional<DefinitionLine::Wheels> wheels = DefinitionLine::ReadWheels(OneSpace(line));
-    if (!wheels)
-        return {};
-    return column == VehicleColumn::WheelModel ? wheels->model : wheels->scale;
+    // The saved lines hold no emptied value: they were read or written whole.
+    return columnOf(row, column, m_savedHandling, m_savedIDE, false);
 }
 
 bool GameData::IsVehicleChanged(int row) const
@@ -405,10 +401,8 @@ void GameData::Restore(const VehicleState &state)
     }
     if (state.ideLine >= 0 && state.ideLine < m_ide.lines.size()) {
         setIDELine(state.ideLine, state.ide);
-        if (state.ideLine == m_shownIDE) {
-            QByteArray line = state.ide;
-            showWheels(DefinitionLine::ReadWheels(OneSpace(line)));
-        }
+        if (state.ideLine == m_shownIDE)
+            showWheels(shownWheels(state.ide));
     }
 }
 

@@ -141,6 +141,11 @@ private:
     std::optional<int> ideLineOf(int row) const;
     const HandlingLine::Values &valuesOf(const QByteArray &line, bool rebuiltWithEmptyValue) const;
     void rebuildLine(int index, const HandlingLine::Values &values);
+    // A column of a vehicle in the given lines (those on show, or as saved).
+    QByteArray columnOf(int row, int column, const Lines &handling, const Lines &ide,
+                        bool onShow) const;
+    // The wheel fields of a definition line as showing it gives them.
+    static std::optional<DefinitionLine::Wheels> shownWheels(QByteArray line);
     // One value of a handling line, as valuesOf would give it.
     QByteArray valueOf(const QByteArray &line, bool rebuiltWithEmptyValue, int field) const;
     void setIDELine(int index, QByteArray line);
