@@ -7,18 +7,6 @@
 #include <QAction>
 #include <QUndoStack>
 
-namespace {
-
-QString columnName(int column)
-{
-    QString caption = VehicleColumn::caption(column);
-    if (caption.endsWith(u':'))
-        caption.chop(1);
-    return caption;
-}
-
-} // namespace
-
 EditHistory::EditHistory(VehicleTableModel &model, QObject *parent)
     : QObject(parent), m_model(model), m_stack(new QUndoStack(this)),
       m_undo(m_stack->createUndoAction(this)), m_redo(m_stack->createRedoAction(this)),
@@ -32,8 +20,8 @@ EditHistory::EditHistory(VehicleTableModel &model, QObject *parent)
 
 bool EditHistory::setValue(int row, int column, const QString &text, bool typing)
 {
-    return changeValue(row, column, text, QStringLiteral("Change %1").arg(columnName(column)),
-                       typing);
+    return changeValue(row, column, text,
+                       QStringLiteral("Change %1").arg(VehicleColumn::name(column)), typing);
 }
 
 bool EditHistory::revertValue(int row, int column)
@@ -42,7 +30,7 @@ bool EditHistory::revertValue(int row, int column)
     if (!index.data(VehicleTableModel::ChangedRole).toBool())
         return false;
     return changeValue(row, column, index.data(VehicleTableModel::SavedValueRole).toString(),
-                       QStringLiteral("Revert %1").arg(columnName(column)), false);
+                       QStringLiteral("Revert %1").arg(VehicleColumn::name(column)), false);
 }
 
 bool EditHistory::changeValue(int row, int column, const QString &text, const QString &description,

@@ -46,12 +46,9 @@ QString problemText(const SaveResult &result)
         return text;
     }
     case SaveResult::Status::InvalidValue: {
-        QString column = VehicleColumn::caption(result.field);
-        if (column.endsWith(u':'))
-            column.chop(1);
         return QStringLiteral("Nothing was saved: the value of \"%1\" of the vehicle %2 is empty "
                               "or holds a blank, and the game could not read the line back.\n\n%3")
-            .arg(column, Cp1252::decode(result.vehicle), EditsKept);
+            .arg(VehicleColumn::name(result.field), Cp1252::decode(result.vehicle), EditsKept);
     }
     case SaveResult::Status::NotReadAtStart:
         return QStringLiteral("Nothing was saved: %1 could not be read when the game directory "

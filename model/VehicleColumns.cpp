@@ -100,6 +100,14 @@ QString caption(int column)
     return entry ? QString::fromLatin1(entry->caption) : QString();
 }
 
+QString name(int column)
+{
+    QString text = caption(column);
+    if (text.endsWith(u':'))
+        text.chop(1);
+    return text;
+}
+
 QString helpText(int column)
 {
     const Column *entry = columnAt(column);

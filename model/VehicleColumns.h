@@ -27,6 +27,9 @@ inline bool isWheel(int column)
 
 // The label's caption, such as "Mass:"; empty outside the columns.
 QString caption(int column);
+// The caption without its colon, as a column is named in headers and
+// messages: "Mass".
+QString name(int column);
 // The label's help text; empty outside the columns.
 QString helpText(int column);
 

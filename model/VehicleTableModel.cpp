@@ -75,12 +75,8 @@ QVariant VehicleTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= VehicleColumn::Count)
             return {};
-        if (role == Qt::DisplayRole) {
-            QString caption = VehicleColumn::caption(section);
-            if (caption.endsWith(u':'))
-                caption.chop(1);
-            return caption;
-        }
+        if (role == Qt::DisplayRole)
+            return VehicleColumn::name(section);
         if (role == Qt::ToolTipRole)
             return VehicleColumn::helpText(section);
         return {};

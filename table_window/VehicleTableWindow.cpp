@@ -61,14 +61,6 @@ QString counted(qsizetype count, const char *noun)
                                                     count == 1 ? QString() : QStringLiteral("s"));
 }
 
-QString caption(int column)
-{
-    QString text = VehicleColumn::caption(column);
-    if (text.endsWith(u':'))
-        text.chop(1);
-    return text;
-}
-
 } // namespace
 
 VehicleTableWindow::VehicleTableWindow(VehicleTableModel &vehicles, EditHistory &history,
@@ -288,7 +280,7 @@ QList<EditHistory::Cell> VehicleTableWindow::selectedCells() const
 QString VehicleTableWindow::cellName(int row, int column) const
 {
     return QStringLiteral("%1, %2").arg(m_vehicles.headerData(row, Qt::Vertical).toString(),
-                                        caption(column));
+                                        VehicleColumn::name(column));
 }
 
 void VehicleTableWindow::warn(const QString &text)
