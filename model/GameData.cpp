@@ -60,10 +60,8 @@ QByteArray GameData::valueOf(const QByteArray &line, bool rebuiltWithEmptyValue,
 {
     // Sorting or scaling a column reads one value of every vehicle; reading
     // all 32 of each would cost some thirty allocations a line.
-    if (!rebuiltWithEmptyValue && HandlingLine::IsPlain(line)) {
-        const HandlingLine::PlainLayout layout = HandlingLine::LayOutPlain(line, field);
-        return layout.from < 0 ? QByteArray() : line.sliced(layout.from, layout.length);
-    }
+    if (!rebuiltWithEmptyValue && HandlingLine::IsPlain(line))
+        return HandlingLine::PlainValue(line, field).toByteArray();
     return valuesOf(line, rebuiltWithEmptyValue).values[size_t(field)];
 }
 

@@ -96,30 +96,20 @@ bool IsPlain(QByteArrayView line)
            line.back() != '\t';
 }
 
-PlainLayout LayOutPlain(QByteArrayView line, int field)
+QByteArrayView PlainValue(QByteArrayView line, int field)
 {
-    PlainLayout layout;
     qsizetype start = line.indexOf(' ');
-    if (start < 0)
-        return layout;
+    if (start < 0 || field < 0 || field >= ValueCount)
+        return {};
     ++start;
-    for (int piece = 0;; ++piece) {
-        if (piece == ValueCount) {
-            layout.extraFrom = start;
-            break;
-        }
-        const qsizetype blank = line.indexOf(' ', start);
-        const qsizetype end = blank < 0 ? line.size() : blank;
-        if (piece == field) {
-            layout.from = start;
-            layout.length = end - start;
-        }
-        layout.columns = piece + 1;
-        if (blank < 0)
-            break;
-        start = blank + 1;
+    for (int piece = 0; piece < field; ++piece) {
+        start = line.indexOf(' ', start);
+        if (start < 0)
+            return {};
+        ++start;
     }
-    return layout;
+    const qsizetype blank = line.indexOf(' ', start);
+    return line.sliced(start, (blank < 0 ? line.size() : blank) - start);
 }
 
 } // namespace HandlingLine

@@ -49,23 +49,12 @@ Rebuilt Rebuild(QByteArrayView identifier, const Values &values);
 
 // A plain line: no tab, no two blanks in a row, no blank at either end. Such
 // a line is its own normalised form, Read gives each piece as it stands, and
-// Rebuild gives the line back unchanged; so one value can be read or
-// replaced in place, without reading the line into all its values.
+// Rebuild gives the line back unchanged; so one value can be read in place,
+// without reading the line into all its values.
 bool IsPlain(QByteArrayView line);
 
-// Where the field's value stands in a plain line, and how the line is
-// laid out: what Read would give, found by one walk along the line.
-struct PlainLayout
-{
-    // The value's first byte and length; from < 0 when the line has no
-    // column for the field (Read would give an empty value).
-    qsizetype from = -1;
-    qsizetype length = 0;
-    // As Read gives them: the value columns (at most 32) and the start of
-    // what stands after the 32nd value (-1 when nothing does).
-    int columns = 0;
-    qsizetype extraFrom = -1;
-};
-PlainLayout LayOutPlain(QByteArrayView line, int field);
+// The field's value in a plain line, as Read would give it, found without
+// reading the other values; empty when the line has no column for it.
+QByteArrayView PlainValue(QByteArrayView line, int field);
 
 } // namespace HandlingLine
