@@ -40,8 +40,7 @@ bool EditHistory::changeValue(int row, int column, const QString &text, const QS
     if (!m_model.setData(m_model.index(row, column), text))
         return false;
     change.after = m_model.stateOf(row);
-    m_stack->push(new VehicleChange(m_model, {change}, description, typing ? column : -1,
-                                    [this](int changed) { emit aboutToChange(changed); }));
+    push({change}, description, typing ? column : -1);
     return true;
 }
 
@@ -69,8 +68,7 @@ bool EditHistory::setValues(const QList<Cell> &cells, const QString &description
     }
     for (VehicleChange::Row &row : rows)
         row.after = m_model.stateOf(row.row);
-    m_stack->push(new VehicleChange(m_model, rows, description, -1,
-                                    [this](int changed) { emit aboutToChange(changed); }));
+    push(rows, description, -1);
     return true;
 }
 
@@ -106,7 +104,12 @@ void EditHistory::revertChanged(const QList<int> &rows, const QString &descripti
     }
     if (changes.isEmpty())
         return;
-    m_stack->push(new VehicleChange(m_model, changes, description, -1,
+    push(changes, description, -1);
+}
+
+void EditHistory::push(QList<VehicleChange::Row> rows, const QString &description, int typingCell)
+{
+    m_stack->push(new VehicleChange(m_model, std::move(rows), description, typingCell,
                                     [this](int changed) { emit aboutToChange(changed); }));
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "GameData.h"
+#include "VehicleChange.h"
 
 #include <QList>
 #include <QObject>
@@ -77,6 +78,9 @@ signals:
 private:
     bool changeValue(int row, int column, const QString &text, const QString &description,
                      bool typing);
+    // One step of changes already made (see VehicleChange); typingCell is the
+    // column typed into, or -1.
+    void push(QList<VehicleChange::Row> rows, const QString &description, int typingCell);
     // Reverts rows whose values are known to differ.
     void revertChanged(const QList<int> &rows, const QString &description);
 
