@@ -113,24 +113,34 @@ QByteArray OneSpace(QByteArray &text)
     const qsizetype length = text.size();
     if (length < 3)
         return text;
+    // Most lines hold neither a tab nor two blanks in a row, and the scan
+    // leaves such a line as it is; the two searches run far faster than the
+    // scan.
+    const QByteArrayView whole(text);
+    if (!whole.contains('\t') && !whole.contains(QByteArrayView("  ", 2)))
+        return text;
 
     const char *source = text.constData();
     auto at = [source](qsizetype k) { return source[k] == '\t' ? ' ' : source[k]; };
 
-    QByteArray result;
-    result.reserve(length);
-    result.append(at(0));
+    // The result is never longer than the text: it is written in place of a
+    // buffer of that length and cut to size at the end.
+    QByteArray result(length, Qt::Uninitialized);
+    char *const begin = result.data();
+    char *out = begin;
+    *out++ = at(0);
     qsizetype next = 1;     // first source character not yet consumed
-    qsizetype position = 2; // the scan's position: result holds position - 1 characters
+    qsizetype position = 2; // the scan's position: the result holds position - 1 characters
     while (position <= length - 1 && next < length) {
         const char c = at(next++);
-        if (c == ' ' && result.back() == ' ')
+        if (c == ' ' && out[-1] == ' ')
             continue;
-        result.append(c);
+        *out++ = c;
         ++position;
     }
     for (; next < length; ++next)
-        result.append(at(next));
+        *out++ = at(next);
+    result.truncate(out - begin);
 
     text = result;
     return result;
