@@ -2,6 +2,7 @@
 // the line's identifier and every value (those after the 32nd included),
 // touches no other line, and settles: rebuilding again or showing the line
 // again changes nothing. An edit of one field changes that value only.
+// Reading a value without showing the vehicle gives what showing gives.
 
 #include "Cp1252.h"
 #include "GameData.h"
@@ -83,8 +84,9 @@ void rebuildFromFields(GameData &data, const ShownVehicle &fields, int index)
 }
 
 void checkVehicle(GameData &data, ShownVehicle &fields, const QList<VehicleEntry> &entries,
-                  const QByteArray &key, unsigned seed)
+                  int row, unsigned seed)
 {
+    const QByteArray &key = entries[row].key;
     const Lines before = data.HandlingLines();
     const std::optional<int> found = data.FindLine(key);
     require(found.has_value(), "a listed vehicle's line is not found");
@@ -94,6 +96,12 @@ void checkVehicle(GameData &data, ShownVehicle &fields, const QList<VehicleEntry
     const QByteArray identifier = identifierOf(original);
     const QList<QByteArray> values = valuesOf(normalised);
     const QByteArray rebuilt = rebuiltForm(identifier, values);
+
+    // Reading a value, which changes no line, gives what showing gives.
+    for (int k = 0; k < HandlingLine::ValueCount; ++k)
+        requireEqual(data.Value(row, k), k < values.size() ? values[k] : QByteArray(),
+                     "reading a value gives other than showing it");
+    requireEqual(data.HandlingLines()[index], original, "reading a value changed the line");
 
     // Showing: normalised, then rebuilt by every field that changed.
     fields.valueChanges = 0;
@@ -148,6 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ShownVehicle fields(game);
     const QList<VehicleEntry> entries = game.ListVehicles();
     for (qsizetype i = 0; i < entries.size() && i < VehiclesShown; ++i)
-        checkVehicle(game, fields, entries, entries[i].key, seed + unsigned(i));
+        checkVehicle(game, fields, entries, int(i), seed + unsigned(i));
     return 0;
 }

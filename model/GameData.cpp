@@ -18,6 +18,8 @@ void GameData::reset()
 
 void GameData::Load(const QString &gameDir)
 {
+    // The texts on show outlive the lines they were read from.
+    settleTexts();
     m_gameDir = gameDir;
     m_handling = ReadDataFile(gameDir, QStringLiteral("handling.cfg"));
     m_ide = ReadDataFile(gameDir, QStringLiteral("default.ide"));
@@ -26,6 +28,7 @@ void GameData::Load(const QString &gameDir)
 
 void GameData::SetLines(Lines handling, Lines ide)
 {
+    settleTexts();
     m_gameDir.clear();
     m_handling = DataFile();
     m_handling.lines = std::move(handling);
@@ -60,18 +63,41 @@ QByteArray GameData::valueOf(const QByteArray &line, bool rebuiltWithEmptyValue,
 {
     // Sorting or scaling a column reads one value of every vehicle; reading
     // all 32 of each would cost some thirty allocations a line.
-    if (!rebuiltWithEmptyValue && HandlingLine::IsPlain(line))
-        return HandlingLine::PlainValue(line, field).toByteArray();
+    if (!rebuiltWithEmptyValue) {
+        if (const std::optional<QByteArrayView> value = HandlingLine::ValueInPlace(line, field))
+            return value->toByteArray();
+        // A tab or a run of blanks before the value: once normalised, the
+        // line seldom has either left.
+        QByteArray normalised = line;
+        OneSpace(normalised);
+        if (const std::optional<QByteArrayView> value =
+                HandlingLine::ValueInPlace(normalised, field))
+            return value->toByteArray();
+    }
     return valuesOf(line, rebuiltWithEmptyValue).values[size_t(field)];
 }
 
 HandlingLine::Values GameData::LoadVehic(std::optional<int> lineIndex)
 {
+    showLine(lineIndex);
+    if (m_shown.index < 0)
+        return {};
+    settleTexts();
+    HandlingLine::Values values;
+    values.values = m_texts.values;
+    values.columns = m_shown.columns;
+    values.extra = m_shown.extra;
+    return values;
+}
+
+void GameData::showLine(std::optional<int> lineIndex)
+{
     m_shownRow = -1;
     if (!lineIndex || *lineIndex < 0 || *lineIndex >= m_handling.lines.size()) {
         m_shown = ShownLine();
         m_texts.values = {};
-        return {};
+        m_textsFromLine = false;
+        return;
     }
     const int index = *lineIndex;
     // A line rebuilt with an emptied value holds that value as two blanks in
@@ -79,18 +105,47 @@ HandlingLine::Values GameData::LoadVehic(std::optional<int> lineIndex)
     // written.
     const bool rebuiltWithEmptyValue = m_invalidValue.contains(index);
     QByteArray &line = m_handling.lines[index];
-    if (!rebuiltWithEmptyValue)
+    if (!rebuiltWithEmptyValue) {
         OneSpace(line);
+        if (HandlingLine::IsPlain(line)) {
+            // A plain line is what its own values rebuild, so the line is
+            // the same whether or not the texts on show before differ from
+            // its values. They are read from it when something asks.
+            m_shown = ShownLine{index, 0, {}};
+            m_textsFromLine = true;
+            return;
+        }
+    }
+    // The texts of the line on show before decide whether this one is
+    // rebuilt.
+    settleTexts();
     HandlingLine::Values values = HandlingLine::Read(line, rebuiltWithEmptyValue);
     m_shown = ShownLine{index, values.columns, values.extra};
     // The fields' change handling rebuilds the line from the fields each time
     // one of them changes; once the last has changed, the line is what its
     // own values rebuild.
     if (values.values != m_texts.values) {
-        m_texts.values = values.values;
         rebuildLine(index, values);
+        m_texts.values = std::move(values.values);
     }
-    return values;
+}
+
+void GameData::settleTexts()
+{
+    if (!m_textsFromLine)
+        return;
+    m_textsFromLine = false;
+    HandlingLine::Values values = HandlingLine::Read(m_handling.lines[m_shown.index]);
+    m_texts.values = std::move(values.values);
+    m_shown.columns = values.columns;
+    m_shown.extra = std::move(values.extra);
+}
+
+QByteArrayView GameData::shownValue(int field) const
+{
+    if (m_textsFromLine)
+        return HandlingLine::PlainValue(m_handling.lines[m_shown.index], field);
+    return m_texts.values[size_t(field)];
 }
 
 void GameData::UpdateVehic(int lineIndex, int field, QByteArrayView value)
@@ -98,11 +153,22 @@ void GameData::UpdateVehic(int lineIndex, int field, QByteArrayView value)
     if (lineIndex < 0 || lineIndex >= m_handling.lines.size() || field < 0 ||
         field >= HandlingLine::ValueCount)
         return;
+    if (lineIndex == m_shown.index && m_textsFromLine) {
+        // Rebuilding a plain line with one value in another's place is
+        // putting it there; the line stays plain and the texts stay its
+        // values.
+        if (std::optional<QByteArray> line =
+                HandlingLine::WithPlainValue(m_handling.lines[lineIndex], field, value)) {
+            m_handling.lines[lineIndex] = std::move(*line);
+            return;
+        }
+    }
     HandlingLine::Values values;
     if (lineIndex == m_shown.index) {
         // The line on show is rebuilt from the fields, and keeps the shape it
         // had when shown: a column typed past its end and emptied again is
         // gone again.
+        settleTexts();
         m_texts.values[size_t(field)] = value.toByteArray();
         values.values = m_texts.values;
         values.columns = m_shown.columns;
@@ -201,7 +267,7 @@ void GameData::ShowVehicle(int row)
 {
     if (row < 0 || row >= m_vehicles.size())
         return;
-    LoadVehic(lineOf(row));
+    showLine(lineOf(row));
     LoadIDE(ideLineOf(row));
     m_shownRow = row;
 }
@@ -326,7 +392,7 @@ bool GameData::SetValue(int row, int column, QByteArrayView value)
         ShowVehicle(row);
     if (column < VehicleColumn::ValueCount) {
         const int line = *lineOf(row);
-        if (line != m_shown.index || value != m_texts.values[size_t(column)])
+        if (line != m_shown.index || value != shownValue(column))
             UpdateVehic(line, column, value);
         return true;
     }
@@ -395,6 +461,7 @@ void GameData::Restore(const VehicleState &state)
             m_shown.columns = values.columns;
             m_shown.extra = values.extra;
             m_texts.values = values.values;
+            m_textsFromLine = false;
         }
     }
     if (state.ideLine >= 0 && state.ideLine < m_ide.lines.size()) {

@@ -137,6 +137,13 @@ public:
 
 private:
     void reset();
+    // Shows a handling line as LoadVehic does, without giving its values.
+    void showLine(std::optional<int> lineIndex);
+    // Reads the texts on show from the line on show, where they were left
+    // to be read from it (see m_textsFromLine).
+    void settleTexts();
+    // One text on show.
+    QByteArrayView shownValue(int field) const;
     std::optional<int> lineOf(int row) const;
     std::optional<int> ideLineOf(int row) const;
     const HandlingLine::Values &valuesOf(const QByteArray &line, bool rebuiltWithEmptyValue) const;
@@ -183,6 +190,12 @@ private:
     ShownLine m_shown;
     int m_shownIDE = -1;
     ShownTexts m_texts;
+    // Whether the values of m_texts, and the columns and the extra of
+    // m_shown, are left to be read from the line on show: a plain line
+    // (HandlingLine::IsPlain) holding no emptied value. Showing or changing
+    // such a line changes no other byte, and reading its 32 values would be
+    // most of the cost of changing one vehicle of many.
+    bool m_textsFromLine = false;
     int m_shownRow = -1;
     // Rebuilt handling line -> field index of its first value that would not
     // survive being read again (empty, or holding a blank or tab).

@@ -1,6 +1,7 @@
 #include "HandlingLine.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace HandlingLine {
 
@@ -88,28 +89,90 @@ Rebuilt Rebuild(QByteArrayView identifier, const Values &values)
 
 bool IsPlain(QByteArrayView line)
 {
-    if (line.isEmpty() || line.front() == ' ' || line.back() == ' ')
+    if (line.isEmpty() || line.front() == ' ' || line.back() == ' ' || line.contains('\t'))
         return false;
-    return std::adjacent_find(line.begin(), line.end(),
-                              [](char a, char b) { return a == '\t' || (a == ' ' && b == ' '); }) ==
-               line.end() &&
-           line.back() != '\t';
+    // Sorting a column asks this of every line: a plain loop over the bytes
+    // runs several times faster than std::adjacent_find with a predicate.
+    const char *const bytes = line.data();
+    for (qsizetype k = 1; k < line.size(); ++k) {
+        if (bytes[k] == ' ' && bytes[k - 1] == ' ')
+            return false;
+    }
+    return true;
 }
 
-QByteArrayView PlainValue(QByteArrayView line, int field)
+namespace {
+
+// Where the field's value stands in a plain line: its start and its length;
+// a length of 0 when the line has no column for it.
+std::pair<qsizetype, qsizetype> plainValueSpan(QByteArrayView line, int field)
 {
     qsizetype start = line.indexOf(' ');
     if (start < 0 || field < 0 || field >= ValueCount)
-        return {};
+        return {0, 0};
     ++start;
     for (int piece = 0; piece < field; ++piece) {
         start = line.indexOf(' ', start);
         if (start < 0)
-            return {};
+            return {0, 0};
         ++start;
     }
     const qsizetype blank = line.indexOf(' ', start);
-    return line.sliced(start, (blank < 0 ? line.size() : blank) - start);
+    return {start, (blank < 0 ? line.size() : blank) - start};
+}
+
+} // namespace
+
+QByteArrayView PlainValue(QByteArrayView line, int field)
+{
+    const auto [start, length] = plainValueSpan(line, field);
+    return line.sliced(start, length);
+}
+
+std::optional<QByteArrayView> ValueInPlace(QByteArrayView line, int field)
+{
+    if (field < 0 || field >= ValueCount)
+        return std::nullopt;
+    // Normalising is a scan from the left that changes nothing before the
+    // first tab or the second blank of a run; up to there, the line's pieces
+    // are the normalised line's pieces.
+    qsizetype blank = line.indexOf(' ');
+    if (blank < 0)
+        return line.contains('\t') ? std::nullopt : std::optional<QByteArrayView>(QByteArrayView());
+    qsizetype start = 0;
+    for (int piece = 0; piece <= field; ++piece) {
+        start = blank + 1;
+        if (start < line.size() && line[start] == ' ')
+            return std::nullopt;
+        blank = line.indexOf(' ', start);
+        if (blank < 0) {
+            if (piece < field)
+                return line.contains('\t') ? std::nullopt
+                                           : std::optional<QByteArrayView>(QByteArrayView());
+            blank = line.size();
+            break;
+        }
+    }
+    if (line.first(blank).contains('\t'))
+        return std::nullopt;
+    // A last piece left empty by a blank at the end is no value, as Read
+    // drops it; it is empty either way.
+    return line.sliced(start, blank - start);
+}
+
+std::optional<QByteArray> WithPlainValue(QByteArrayView line, int field, QByteArrayView value)
+{
+    if (value.isEmpty() || value.contains(' ') || value.contains('\t') || !IsPlain(line))
+        return std::nullopt;
+    const auto [start, length] = plainValueSpan(line, field);
+    if (length == 0)
+        return std::nullopt;
+    QByteArray result;
+    result.reserve(line.size() - length + value.size());
+    result.append(line.first(start));
+    result.append(value);
+    result.append(line.sliced(start + length));
+    return result;
 }
 
 } // namespace HandlingLine

@@ -9,6 +9,7 @@
 #include <QByteArrayView>
 
 #include <array>
+#include <optional>
 
 namespace HandlingLine {
 
@@ -56,5 +57,18 @@ bool IsPlain(QByteArrayView line);
 // The field's value in a plain line, as Read would give it, found without
 // reading the other values; empty when the line has no column for it.
 QByteArrayView PlainValue(QByteArrayView line, int field);
+
+// The field's value as Read gives it of the line once normalised (see
+// OneSpace), found in place: nothing when the line holds a tab, or two
+// blanks in a row, before that value ends, since only then can normalising
+// change it. Nothing for a field past the 32nd.
+std::optional<QByteArrayView> ValueInPlace(QByteArrayView line, int field);
+
+// A plain line with value in the field's place: what Rebuild gives of the
+// line's values with that one replaced, found without reading the others.
+// Nothing when the line is not plain, has no column for the field, or the
+// value is empty or holds a blank or tab (the rebuilt line would not be
+// plain).
+std::optional<QByteArray> WithPlainValue(QByteArrayView line, int field, QByteArrayView value);
 
 } // namespace HandlingLine

@@ -68,6 +68,9 @@ private slots:
     void changingAValueGivesWhatTheLongWayGives_data();
     void changingAValueGivesWhatTheLongWayGives();
 
+    void showingComparesWithTheTextsOnShow_data();
+    void showingComparesWithTheTextsOnShow();
+
 private:
     void addLines();
 };
@@ -85,6 +88,10 @@ void TestPlainValues::addLines()
     QTest::newRow("blank at the end") << Plain + ' ';
     QTest::newRow("tab at the end") << Plain + '\t';
     QTest::newRow("no values") << QByteArray("CAR");
+    QTest::newRow("tab after the identifier") << QByteArray("CAR\t1 2 3");
+    QTest::newRow("tab as the only separator") << QByteArray("CAR\t1");
+    QTest::newRow("run of blanks late") << QByteArray("CAR 1 2 3  4");
+    QTest::newRow("run of blanks at the end") << QByteArray("CAR 1 2 3   ");
 }
 
 void TestPlainValues::readingAValueGivesWhatReadingTheLineGives_data()
@@ -143,6 +150,57 @@ void TestPlainValues::changingAValueGivesWhatTheLongWayGives()
                          context.constData());
         }
     }
+}
+
+void TestPlainValues::showingComparesWithTheTextsOnShow_data()
+{
+    // Showing a line that its values would not rebuild as it stands (a
+    // blank at its end) rebuilds it only when its values differ from the
+    // texts on show, which a plain line shown before left there.
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<int>("column"); // edited on the first vehicle, or -1
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("same values: left as it is")
+        << QByteArray("CAR 1 2 3") << -1 << QByteArray() << QByteArray("VAN 1 2 3 ")
+        << QByteArray("VAN 1 2 3 ");
+    QTest::newRow("other values: rebuilt")
+        << QByteArray("CAR 1 2 4") << -1 << QByteArray() << QByteArray("VAN 1 2 3 ")
+        << QByteArray("VAN 1 2 3");
+    QTest::newRow("edited to the same values: left as it is")
+        << QByteArray("CAR 1 2 4") << 2 << QByteArray("3") << QByteArray("VAN 1 2 3 ")
+        << QByteArray("VAN 1 2 3 ");
+    QTest::newRow("edited to other values: rebuilt")
+        << QByteArray("CAR 1 2 3") << 0 << QByteArray("9") << QByteArray("VAN 1 2 3 ")
+        << QByteArray("VAN 1 2 3");
+    QTest::newRow("normalised first, same values")
+        << QByteArray("CAR\t1  2 3") << -1 << QByteArray() << QByteArray("VAN\t1 2 3\t")
+        << QByteArray("VAN 1 2 3 ");
+    QTest::newRow("fewer columns: rebuilt")
+        << QByteArray("CAR 1 2") << -1 << QByteArray() << QByteArray("VAN 1 2 3 ")
+        << QByteArray("VAN 1 2 3");
+}
+
+void TestPlainValues::showingComparesWithTheTextsOnShow()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(int, column);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, second);
+    QFETCH(QByteArray, shown);
+    GameData data;
+    data.SetLines({first, second}, {});
+    QCOMPARE(data.Vehicles().at(1).key, QByteArray("VAN"));
+    data.ShowVehicle(0);
+    if (column >= 0)
+        QVERIFY(data.SetValue(0, column, value));
+    data.ShowVehicle(1);
+    QCOMPARE(data.HandlingLines().at(1), shown);
+    // The window asks for the values on show: the line's own.
+    QByteArray normalised = second;
+    OneSpace(normalised);
+    QCOMPARE(data.LoadVehic(1).values, HandlingLine::Read(normalised).values);
 }
 
 QTEST_APPLESS_MAIN(TestPlainValues)
