@@ -4,6 +4,8 @@
 #include "DefinitionLine.h"
 #include "HandlingLine.h"
 
+#include <QVarLengthArray>
+
 #include <xxhash.h>
 
 #include <algorithm>
@@ -30,6 +32,34 @@ bool isWordKey(QByteArrayView key)
 {
     return !key.isEmpty() && std::none_of(key.begin(), key.end(),
                                           [](char c) { return c == ',' || c == ' ' || c == '\t'; });
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Whether the two lines are the same once every run of blanks and tabs in
+// each is taken as one separator: then they hold the same words in the same
+// places between their commas.
+bool sameButForBlankRuns(QByteArrayView a, QByteArrayView b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (isBlank(a[i]) && isBlank(b[j])) {
+            while (i < a.size() && isBlank(a[i]))
+                ++i;
+            while (j < b.size() && isBlank(b[j]))
+                ++j;
+        } else if (a[i] == b[j]) {
+            ++i;
+            ++j;
+        } else {
+            return false;
+        }
+    }
+    return i == a.size() && j == b.size();
 }
 
 } // namespace
@@ -100,15 +130,21 @@ std::optional<int> LineLookup::FindIDELine(const Lines &ide, QByteArrayView key)
 
 void LineLookup::DefinitionLineChanged(const Lines &ide, int index, QByteArrayView oldLine)
 {
-    QList<QByteArrayView> now;
+    // Showing a vehicle changes only how long its definition line's runs of
+    // blanks are, which leaves its words as they were: nothing to look up.
+    if (sameButForBlankRuns(ide[index], oldLine))
+        return;
+    QVarLengthArray<QByteArrayView, 16> now;
     DefinitionLine::ForEachKeyWord(ide[index], [&now](QByteArrayView word) { now.append(word); });
+    QVarLengthArray<QByteArrayView, 16> before;
+    DefinitionLine::ForEachKeyWord(oldLine, [&before](QByteArrayView word) { before.append(word); });
     // Words the line no longer holds: the next line that holds one takes over.
-    DefinitionLine::ForEachKeyWord(oldLine, [&](QByteArrayView word) {
+    for (QByteArrayView word : std::as_const(before)) {
         if (now.contains(word))
-            return;
+            continue;
         const auto found = m_definitions.find(view(word));
         if (found == m_definitions.end() || found->second != index)
-            return;
+            continue;
         found->second = -1;
         for (int n = index + 1; n < ide.size(); ++n) {
             if (DefinitionLine::HoldsKey(ide[n], word)) {
@@ -116,7 +152,7 @@ void LineLookup::DefinitionLineChanged(const Lines &ide, int index, QByteArrayVi
                 break;
             }
         }
-    });
+    }
     // Words it now holds, where no earlier line held them.
     for (QByteArrayView word : std::as_const(now)) {
         const auto found = m_definitions.find(view(word));

@@ -433,6 +433,26 @@ void TestLineLookup::anyRewriteKeepsLookupsLikeScan()
         return line;
     };
 
+    // Most rewrites change only the runs of blanks and tabs, as showing a
+    // vehicle does; now and then a blank goes into a word or between a word
+    // and its comma.
+    const auto respaced = [&](const QByteArray &line) {
+        QByteArray result;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (line[i] == ' ' || line[i] == '\t') {
+                while (i + 1 < line.size() && (line[i + 1] == ' ' || line[i + 1] == '\t'))
+                    ++i;
+                for (int n = 1 + random.bounded(3); n > 0; --n)
+                    result += random.bounded(2) ? ' ' : '\t';
+                continue;
+            }
+            result += line[i];
+            if (random.bounded(40) == 0)
+                result += ' ';
+        }
+        return result;
+    };
+
     const Lines handling{"ALPHA 1", "BRAVO 2", "CHARLIE 3", "AL 4"};
     Lines ide;
     for (int i = 0; i < 8; ++i)
@@ -440,9 +460,10 @@ void TestLineLookup::anyRewriteKeepsLookupsLikeScan()
     LineLookup lookup;
     lookup.Build(handling, ide);
 
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < 6000; ++step) {
         const int index = random.bounded(ide.size());
-        const QByteArray old = std::exchange(ide[index], randomLine());
+        const QByteArray old = std::exchange(
+            ide[index], step % 2 ? respaced(ide[index]) : randomLine());
         lookup.DefinitionLineChanged(ide, index, old);
         for (const QByteArray &key : words) {
             const int got = indexOrNone(lookup.FindIDELine(ide, key));
