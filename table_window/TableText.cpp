@@ -1,6 +1,12 @@
 #include "TableText.h"
 
+#include <QByteArrayView>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace TableText {
 
@@ -29,30 +35,48 @@ template <class Text> bool isPlainNumber(const Text &text)
     return digits;
 }
 
+// A plain number's value. std::from_chars reads the full stop whatever the
+// locale and rounds as exactly as QByteArray's conversion, at a fraction of
+// its cost, which matters when a column of a hundred thousand values is
+// sorted or scaled.
+std::optional<double> valueOf(const char *begin, const char *end)
+{
+    if (begin != end && *begin == '+')
+        ++begin;
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(begin, end, value, std::chars_format::fixed);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Too large, or too small to be told from 0: as QByteArray reads it.
+        bool ok = false;
+        value = QByteArrayView(begin, end - begin).toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+    } else if (read.ec != std::errc() || read.ptr != end) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 } // namespace
 
 std::optional<double> number(QStringView text)
 {
     if (!isPlainNumber(text))
         return std::nullopt;
-    // QString's own conversion ignores the locale: the full stop is the
-    // decimal point everywhere.
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    // Only ASCII characters pass isPlainNumber.
+    QVarLengthArray<char, 64> bytes(text.size());
+    std::transform(text.begin(), text.end(), bytes.begin(),
+                   [](QChar c) { return char(c.unicode()); });
+    return valueOf(bytes.begin(), bytes.end());
 }
 
 std::optional<double> number(QByteArrayView bytes)
 {
     if (!isPlainNumber(bytes))
         return std::nullopt;
-    bool ok = false;
-    const double value = bytes.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return valueOf(bytes.begin(), bytes.end());
 }
 
 QString writtenLike(QStringView like, double value)
