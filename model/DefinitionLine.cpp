@@ -1,5 +1,7 @@
 #include "DefinitionLine.h"
 
+#include "TextFile.h"
+
 namespace DefinitionLine {
 
 namespace {
@@ -20,14 +22,22 @@ QByteArrayView trimmedBlanks(QByteArrayView text)
 
 } // namespace
 
-std::optional<Wheels> ReadWheels(QByteArrayView line)
+std::optional<WheelViews> WheelsIn(QByteArrayView line)
 {
     const qsizetype last = line.lastIndexOf(',');
     if (last < 0)
         return std::nullopt;
     const qsizetype before = last > 0 ? line.lastIndexOf(',', last - 1) : -1;
-    return Wheels{trimmedBlanks(line.sliced(before + 1, last - before - 1)).toByteArray(),
-                  trimmedBlanks(line.sliced(last + 1)).toByteArray()};
+    return WheelViews{trimmedBlanks(line.sliced(before + 1, last - before - 1)),
+                      trimmedBlanks(line.sliced(last + 1))};
+}
+
+std::optional<Wheels> ReadWheels(QByteArrayView line)
+{
+    const std::optional<WheelViews> wheels = WheelsIn(line);
+    if (!wheels)
+        return std::nullopt;
+    return Wheels{wheels->model.toByteArray(), wheels->scale.toByteArray()};
 }
 
 QByteArray WriteWheels(QByteArrayView line, QByteArrayView model, QByteArrayView scale)
@@ -35,21 +45,14 @@ QByteArray WriteWheels(QByteArrayView line, QByteArrayView model, QByteArrayView
     const qsizetype last = line.lastIndexOf(',');
     if (last < 0)
         return line.toByteArray();
-    QByteArray rebuilt;
-    rebuilt.reserve(last + model.size() + scale.size() + 4);
     const qsizetype before = last > 0 ? line.lastIndexOf(',', last - 1) : -1;
-    if (before >= 0) {
-        rebuilt = line.first(before + 1).toByteArray();
-        // Where no blank followed the comma, one is put in its place, so that
-        // rebuilding the line again with the same texts leaves it as it is.
-        const bool blankAfter = before + 1 < line.size() && isBlank(line[before + 1]);
-        rebuilt.append(blankAfter ? line[before + 1] : ' ');
-        rebuilt.append(' ');
-    }
-    rebuilt.append(model);
-    rebuilt.append(", ");
-    rebuilt.append(scale);
-    return rebuilt;
+    if (before < 0)
+        return Joined({model, ", ", scale});
+    // Where no blank followed the comma, one is put in its place, so that
+    // rebuilding the line again with the same texts leaves it as it is.
+    const bool blankAfter = before + 1 < line.size() && isBlank(line[before + 1]);
+    const QByteArrayView blank = blankAfter ? line.sliced(before + 1, 1) : QByteArrayView(" ");
+    return Joined({line.first(before + 1), blank, " ", model, ", ", scale});
 }
 
 bool HoldsKey(QByteArrayView line, QByteArrayView key)

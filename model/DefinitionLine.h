@@ -22,6 +22,14 @@ struct Wheels
 // has no comma.
 std::optional<Wheels> ReadWheels(QByteArrayView line);
 
+// The same as views into the line, for reading them without copying.
+struct WheelViews
+{
+    QByteArrayView model;
+    QByteArrayView scale;
+};
+std::optional<WheelViews> WheelsIn(QByteArrayView line);
+
 // The line up to the comma before the wheel model id and the blank after that
 // comma, then a blank, the model id, a comma, a blank and the scale. A line
 // with one comma gets the model id at its start; a line with no comma is

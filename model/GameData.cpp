@@ -106,8 +106,9 @@ void GameData::showLine(std::optional<int> lineIndex)
     const bool rebuiltWithEmptyValue = m_invalidValue.contains(index);
     QByteArray &line = m_handling.lines[index];
     if (!rebuiltWithEmptyValue) {
-        OneSpace(line);
-        if (HandlingLine::IsPlain(line)) {
+        // Normalising leaves a run of blanks at the very end of a line.
+        const bool singleSpaced = IsSingleSpaced(line) || IsSingleSpaced(OneSpace(line));
+        if (singleSpaced && !line.isEmpty() && line.front() != ' ' && line.back() != ' ') {
             // A plain line is what its own values rebuild, so the line is
             // the same whether or not the texts on show before differ from
             // its values. They are read from it when something asks.
@@ -193,26 +194,39 @@ void GameData::rebuildLine(int index, const HandlingLine::Values &values)
 
 std::optional<DefinitionLine::Wheels> GameData::LoadIDE(std::optional<int> ideIndex)
 {
+    showIDELine(ideIndex);
+    if (m_shownIDE < 0 || !m_ide.lines[m_shownIDE].contains(','))
+        return std::nullopt;
+    return DefinitionLine::Wheels{m_texts.wheelModel, m_texts.wheelScale};
+}
+
+void GameData::showIDELine(std::optional<int> ideIndex)
+{
     m_shownRow = -1;
     if (!ideIndex || *ideIndex < 0 || *ideIndex >= m_ide.lines.size()) {
         m_shownIDE = -1;
         showWheels(std::nullopt);
-        return std::nullopt;
+        return;
     }
     const int index = *ideIndex;
     m_shownIDE = index;
     // Normalising changes only blanks and tabs, which no lookup depends on.
-    const std::optional<DefinitionLine::Wheels> wheels =
-        DefinitionLine::ReadWheels(OneSpace(m_ide.lines[index]));
-    const bool changed =
-        wheels ? wheels->model != m_texts.wheelModel || wheels->scale != m_texts.wheelScale : false;
-    showWheels(wheels);
+    QByteArray &line = m_ide.lines[index];
+    OneSpace(line);
+    const std::optional<DefinitionLine::WheelViews> wheels = DefinitionLine::WheelsIn(line);
+    if (!wheels) {
+        showWheels(std::nullopt);
+        return;
+    }
+    if (wheels->model == m_texts.wheelModel && wheels->scale == m_texts.wheelScale)
+        return;
     // As with the values, a wheel field that changes writes the line's wheel
-    // fields again; a line without a comma has none to write.
-    if (changed)
-        setIDELine(index,
-                   DefinitionLine::WriteWheels(m_ide.lines[index], wheels->model, wheels->scale));
-    return wheels;
+    // fields again. The texts are copied out of the line before it changes.
+    // Writing them keeps every word before the wheel model id where it
+    // stood, and those are all that the lookups read.
+    m_texts.wheelModel = wheels->model.toByteArray();
+    m_texts.wheelScale = wheels->scale.toByteArray();
+    line = DefinitionLine::WriteWheels(line, m_texts.wheelModel, m_texts.wheelScale);
 }
 
 void GameData::showWheels(const std::optional<DefinitionLine::Wheels> &wheels)
@@ -268,7 +282,7 @@ void GameData::ShowVehicle(int row)
     if (row < 0 || row >= m_vehicles.size())
         return;
     showLine(lineOf(row));
-    LoadIDE(ideLineOf(row));
+    showIDELine(ideLineOf(row));
     m_shownRow = row;
 }
 
@@ -369,6 +383,12 @@ QList<int> GameData::ChangedRows() const
             rows.append(row);
     }
     return rows;
+}
+
+bool GameData::SharesLine(int row) const
+{
+    const std::optional<int> line = lineOf(row);
+    return line && m_lookup.IsShared(*line);
 }
 
 QList<int> GameData::RowsSharingLine(int row) const

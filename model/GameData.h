@@ -109,6 +109,8 @@ public:
     // The rows whose entries find the same handling line as row's (row
     // included): a change of one is a change of all.
     QList<int> RowsSharingLine(int row) const;
+    // Whether RowsSharingLine gives more than the row itself.
+    bool SharesLine(int row) const;
     // Sets the column's text; false, changing nothing, when the vehicle has
     // no place for it. The text on show already changes nothing, as a field
     // given its own text does not.
@@ -142,6 +144,8 @@ private:
     // Reads the texts on show from the line on show, where they were left
     // to be read from it (see m_textsFromLine).
     void settleTexts();
+    // Shows a definition line as LoadIDE does, without giving its fields.
+    void showIDELine(std::optional<int> ideIndex);
     // One text on show.
     QByteArrayView shownValue(int field) const;
     std::optional<int> lineOf(int row) const;

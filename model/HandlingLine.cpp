@@ -1,5 +1,7 @@
 #include "HandlingLine.h"
 
+#include "TextFile.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -89,16 +91,7 @@ Rebuilt Rebuild(QByteArrayView identifier, const Values &values)
 
 bool IsPlain(QByteArrayView line)
 {
-    if (line.isEmpty() || line.front() == ' ' || line.back() == ' ' || line.contains('\t'))
-        return false;
-    // Sorting a column asks this of every line: a plain loop over the bytes
-    // runs several times faster than std::adjacent_find with a predicate.
-    const char *const bytes = line.data();
-    for (qsizetype k = 1; k < line.size(); ++k) {
-        if (bytes[k] == ' ' && bytes[k - 1] == ' ')
-            return false;
-    }
-    return true;
+    return !line.isEmpty() && line.front() != ' ' && line.back() != ' ' && IsSingleSpaced(line);
 }
 
 namespace {
@@ -162,17 +155,13 @@ std::optional<QByteArrayView> ValueInPlace(QByteArrayView line, int field)
 
 std::optional<QByteArray> WithPlainValue(QByteArrayView line, int field, QByteArrayView value)
 {
-    if (value.isEmpty() || value.contains(' ') || value.contains('\t') || !IsPlain(line))
+    Q_ASSERT(IsPlain(line));
+    if (value.isEmpty() || value.contains(' ') || value.contains('\t'))
         return std::nullopt;
     const auto [start, length] = plainValueSpan(line, field);
     if (length == 0)
         return std::nullopt;
-    QByteArray result;
-    result.reserve(line.size() - length + value.size());
-    result.append(line.first(start));
-    result.append(value);
-    result.append(line.sliced(start + length));
-    return result;
+    return Joined({line.first(start), value, line.sliced(start + length)});
 }
 
 } // namespace HandlingLine

@@ -64,11 +64,11 @@ QByteArrayView PlainValue(QByteArrayView line, int field);
 // change it. Nothing for a field past the 32nd.
 std::optional<QByteArrayView> ValueInPlace(QByteArrayView line, int field);
 
-// A plain line with value in the field's place: what Rebuild gives of the
-// line's values with that one replaced, found without reading the others.
-// Nothing when the line is not plain, has no column for the field, or the
-// value is empty or holds a blank or tab (the rebuilt line would not be
-// plain).
+// A plain line (the caller knows it is) with value in the field's place:
+// what Rebuild gives of the line's values with that one replaced, found
+// without reading the others. Nothing when the line has no column for the
+// field, or the value is empty or holds a blank or tab (the rebuilt line
+// would not be plain).
 std::optional<QByteArray> WithPlainValue(QByteArrayView line, int field, QByteArrayView value);
 
 } // namespace HandlingLine

@@ -44,8 +44,16 @@ bool isBlank(char c)
 // places between their commas.
 bool sameButForBlankRuns(QByteArrayView a, QByteArrayView b)
 {
-    qsizetype i = 0;
-    qsizetype j = 0;
+    // Both mostly begin with the same bytes, which a plain comparison gets
+    // past faster than the walk; the walk starts where they first differ.
+    const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    qsizetype i = differ.first - a.begin();
+    qsizetype j = differ.second - b.begin();
+    // A run of blanks that the two share in part is walked from its start.
+    while (i > 0 && j > 0 && isBlank(a[i - 1]) && isBlank(b[j - 1])) {
+        --i;
+        --j;
+    }
     while (i < a.size() && j < b.size()) {
         if (isBlank(a[i]) && isBlank(b[j])) {
             while (i < a.size() && isBlank(a[i]))

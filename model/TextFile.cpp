@@ -102,6 +102,36 @@ QByteArray JoinLines(const Lines &lines)
     return text;
 }
 
+QByteArray Joined(std::initializer_list<QByteArrayView> pieces)
+{
+    qsizetype size = 0;
+    for (QByteArrayView piece : pieces)
+        size += piece.size();
+    QByteArray joined(size, Qt::Uninitialized);
+    char *out = joined.data();
+    for (QByteArrayView piece : pieces) {
+        if (!piece.isEmpty())
+            std::memcpy(out, piece.data(), size_t(piece.size()));
+        out += piece.size();
+    }
+    return joined;
+}
+
+bool IsSingleSpaced(QByteArrayView text)
+{
+    if (text.contains('\t'))
+        return false;
+    // A plain loop: QByteArrayView's search for two blanks costs several
+    // times more on lines this short, and showing each vehicle of a batch
+    // asks this of both its lines.
+    const char *const bytes = text.data();
+    for (qsizetype k = 1; k < text.size(); ++k) {
+        if (bytes[k] == ' ' && bytes[k - 1] == ' ')
+            return false;
+    }
+    return true;
+}
+
 // The scan this reproduces walks a position i from 2 to L - 1 (1-based, L the
 // length on entry), turning tabs into blanks and deleting the character at i
 // whenever it and the one before it are both blanks, without advancing. A
@@ -114,10 +144,8 @@ QByteArray OneSpace(QByteArray &text)
     if (length < 3)
         return text;
     // Most lines hold neither a tab nor two blanks in a row, and the scan
-    // leaves such a line as it is; the two searches run far faster than the
-    // scan.
-    const QByteArrayView whole(text);
-    if (!whole.contains('\t') && !whole.contains(QByteArrayView("  ", 2)))
+    // leaves such a line as it is.
+    if (IsSingleSpaced(text))
         return text;
 
     const char *source = text.constData();

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
+
 class QIODevice;
 
 using Lines = QList<QByteArray>;
@@ -48,6 +50,15 @@ Lines SplitLines(const QByteArray &text);
 
 // The inverse of SplitLines: CR LF between neighbours, none after the last.
 QByteArray JoinLines(const Lines &lines);
+
+// The pieces one after the other, in one allocation: QByteArray's append
+// costs as much again for each piece, and showing or changing a vehicle
+// builds its lines from a few pieces.
+QByteArray Joined(std::initializer_list<QByteArrayView> pieces);
+
+// Whether the text holds no tab and no two blanks in a row: OneSpace leaves
+// such a text as it is.
+bool IsSingleSpaced(QByteArrayView text);
 
 // Normalises the blanks of a line in place and returns the result: tabs become
 // blanks and runs of blanks collapse to one, as far as a left-to-right scan
