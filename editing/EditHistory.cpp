@@ -1,11 +1,14 @@
 #include "EditHistory.h"
 
+#include "Cp1252.h"
 #include "HistoryKeys.h"
 #include "VehicleChange.h"
 #include "VehicleTableModel.h"
 
 #include <QAction>
 #include <QUndoStack>
+
+#include <vector>
 
 EditHistory::EditHistory(VehicleTableModel &model, QObject *parent)
     : QObject(parent), m_model(model), m_stack(new QUndoStack(this)),
@@ -46,25 +49,33 @@ bool EditHistory::changeValue(int row, int column, const QString &text, const QS
 
 bool EditHistory::setValues(const QList<Cell> &cells, const QString &description, Cell *refused)
 {
+    // Every text is checked before any is written.
+    const GameData &data = m_model.gameData();
+    QList<QByteArray> bytes;
+    bytes.reserve(cells.size());
     for (const Cell &cell : cells) {
-        const QModelIndex index = m_model.index(cell.row, cell.column);
-        if (!index.isValid() || !(m_model.flags(index) & Qt::ItemIsEditable) ||
-            !VehicleTableModel::whyRefused(cell.column, cell.text).isEmpty()) {
+        QByteArray encoded;
+        if (!data.HasColumn(cell.row, cell.column) ||
+            !VehicleTableModel::whyRefused(cell.column, cell.text).isEmpty() ||
+            !Cp1252::encode(cell.text, &encoded)) {
             if (refused)
                 *refused = cell;
             return false;
         }
+        bytes.append(std::move(encoded));
     }
     // Each vehicle's lines before its first change and after its last.
     QList<VehicleChange::Row> rows;
-    QHash<int, qsizetype> rowAt;
+    rows.reserve(cells.size());
+    std::vector<qsizetype> rowAt(size_t(data.VehicleCount()), -1);
     const VehicleTableModel::Batch batch(m_model);
-    for (const Cell &cell : cells) {
-        if (!rowAt.contains(cell.row)) {
-            rowAt.insert(cell.row, rows.size());
-            rows.append({cell.row, m_model.stateOf(cell.row), {}});
+    for (qsizetype k = 0; k < cells.size(); ++k) {
+        const int row = cells[k].row;
+        if (rowAt[size_t(row)] < 0) {
+            rowAt[size_t(row)] = rows.size();
+            rows.append({row, m_model.stateOf(row), {}});
         }
-        m_model.setData(m_model.index(cell.row, cell.column), cell.text);
+        m_model.setValue(row, cells[k].column, bytes[k]);
     }
     for (VehicleChange::Row &row : rows)
         row.after = m_model.stateOf(row.row);

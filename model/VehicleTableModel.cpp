@@ -22,12 +22,22 @@ QString VehicleTableModel::whyRefused(int column, const QString &text)
 {
     if (!Cp1252::canEncode(text))
         return QStringLiteral("It holds a character that the game files cannot hold.");
-    if (text.contains(u'\r') || text.contains(u'\n'))
+    // One look at each character: a paste or a batch asks this of every
+    // cell it writes.
+    bool lineBreak = false;
+    bool comma = false;
+    bool blank = false;
+    for (QChar c : text) {
+        lineBreak = lineBreak || c == u'\r' || c == u'\n';
+        comma = comma || c == u',';
+        blank = blank || c == u' ' || c == u'\t';
+    }
+    if (lineBreak)
         return QStringLiteral("It holds a line break.");
     if (VehicleColumn::isWheel(column)) {
-        if (text.contains(u','))
+        if (comma)
             return QStringLiteral("A wheel field cannot hold a comma.");
-    } else if (text.contains(u' ') || text.contains(u'\t')) {
+    } else if (blank) {
         return QStringLiteral("A value cannot hold a blank or a tab.");
     }
     return QString();
@@ -125,9 +135,14 @@ bool VehicleTableModel::setData(const QModelIndex &index, const QVariant &value,
         return false;
     QByteArray bytes;
     Cp1252::encode(text, &bytes);
-    if (!m_data.SetValue(index.row(), index.column(), bytes))
+    return setValue(index.row(), index.column(), bytes);
+}
+
+bool VehicleTableModel::setValue(int row, int column, QByteArrayView bytes)
+{
+    if (!m_data.SetValue(row, column, bytes))
         return false;
-    rowChanged(index.row());
+    rowChanged(row);
     return true;
 }
 
@@ -150,23 +165,29 @@ SaveResult VehicleTableModel::save(const SaveOptions &options, FileWriter &write
 
 void VehicleTableModel::rowChanged(int row)
 {
-    // Entries of one identifier in two spellings share one line.
-    const QList<int> rows = m_data.RowsSharingLine(row);
+    // Entries of one identifier in two spellings share one line; most
+    // entries have a line of their own.
+    if (!m_data.SharesLine(row)) {
+        markChanged(row);
+        return;
+    }
+    for (int changed : m_data.RowsSharingLine(row))
+        markChanged(changed);
+}
+
+void VehicleTableModel::markChanged(int row)
+{
     if (m_batchDepth > 0) {
-        for (int changed : rows) {
-            if (m_batchLast < m_batchFirst) {
-                m_batchFirst = m_batchLast = changed;
-            } else {
-                m_batchFirst = std::min(m_batchFirst, changed);
-                m_batchLast = std::max(m_batchLast, changed);
-            }
+        if (m_batchLast < m_batchFirst) {
+            m_batchFirst = m_batchLast = row;
+        } else {
+            m_batchFirst = std::min(m_batchFirst, row);
+            m_batchLast = std::max(m_batchLast, row);
         }
         return;
     }
-    for (int changed : rows) {
-        emit dataChanged(index(changed, 0), index(changed, VehicleColumn::Count - 1));
-        emit headerDataChanged(Qt::Vertical, changed, changed);
-    }
+    emit dataChanged(index(row, 0), index(row, VehicleColumn::Count - 1));
+    emit headerDataChanged(Qt::Vertical, row, row);
 }
 
 VehicleTableModel::Batch::Batch(VehicleTableModel &model) : m_model(model)

@@ -74,6 +74,10 @@ public:
     // Writes the text into the vehicle's line at once; refuses what
     // whyRefused refuses and cells the vehicle has no place for.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    // The same for the bytes of a text that whyRefused lets through; false
+    // when the vehicle has no place for them. For a caller that has checked
+    // many texts before writing any.
+    bool setValue(int row, int column, QByteArrayView bytes);
 
     // The row's lines as they are now, and putting them back.
     GameData::VehicleState stateOf(int row) const { return m_data.StateOf(row); }
@@ -85,6 +89,7 @@ public:
 
 private:
     void rowChanged(int row);
+    void markChanged(int row);
     void endBatch();
 
     GameData &m_data;

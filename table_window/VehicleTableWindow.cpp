@@ -268,11 +268,15 @@ QList<EditHistory::Cell> VehicleTableWindow::selectedCells() const
         return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
     });
     cells.reserve(indexes.size());
+    // The vehicles' bytes are read directly: a batch may take in every
+    // vehicle, and asking the item model cell by cell costs more than the
+    // change itself.
+    const GameData &data = m_vehicles.gameData();
     for (const QModelIndex &index : std::as_const(indexes)) {
-        const QModelIndex source = m_proxy->mapToSource(index);
-        if (!(m_vehicles.flags(source) & Qt::ItemIsEditable))
-            continue;
-        cells.append({source.row(), source.column(), source.data(Qt::EditRole).toString()});
+        const int row = m_proxy->mapToSource(index).row();
+        const int column = index.column();
+        if (data.HasColumn(row, column))
+            cells.append({row, column, Cp1252::decode(data.Value(row, column))});
     }
     return cells;
 }
