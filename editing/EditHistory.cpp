@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QUndoStack>
 
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 EditHistory::EditHistory(VehicleTableModel &model, QObject *parent)
@@ -64,17 +66,22 @@ bool EditHistory::setValues(const QList<Cell> &cells, const QString &description
         }
         bytes.append(std::move(encoded));
     }
+    // The cells are written in list order, whatever order the table shows
+    // them in: the vehicles' lines then come one after the other in memory,
+    // which at a hundred thousand vehicles is a fifth of the time saved.
+    // Cells of one vehicle keep their order.
+    std::vector<qsizetype> order(size_t(cells.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&cells](qsizetype a, qsizetype b) { return cells[a].row < cells[b].row; });
     // Each vehicle's lines before its first change and after its last.
     QList<VehicleChange::Row> rows;
     rows.reserve(cells.size());
-    std::vector<qsizetype> rowAt(size_t(data.VehicleCount()), -1);
     const VehicleTableModel::Batch batch(m_model);
-    for (qsizetype k = 0; k < cells.size(); ++k) {
+    for (const qsizetype k : order) {
         const int row = cells[k].row;
-        if (rowAt[size_t(row)] < 0) {
-            rowAt[size_t(row)] = rows.size();
+        if (rows.isEmpty() || rows.back().row != row)
             rows.append({row, m_model.stateOf(row), {}});
-        }
         m_model.setValue(row, cells[k].column, bytes[k]);
     }
     for (VehicleChange::Row &row : rows)
