@@ -9,7 +9,7 @@
 #include <QFont>
 
 #include <algorithm>
-#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -36,6 +36,7 @@ void VehicleSortProxy::setSourceModel(QAbstractItemModel *source)
     if (QAbstractItemModel *old = sourceModel())
         disconnect(old, nullptr, this, nullptr);
     forgetKeys();
+    m_vehicles = qobject_cast<const VehicleTableModel *>(source);
     QSortFilterProxyModel::setSourceModel(source);
     if (!source)
         return;
@@ -78,8 +79,8 @@ const VehicleSortProxy::SortKey &VehicleSortProxy::keyOf(int sourceRow) const
         // The vehicle model's bytes are read directly: a text is made only
         // for a value that is no number.
         std::optional<double> number;
-        if (const auto *vehicles = qobject_cast<const VehicleTableModel *>(sourceModel())) {
-            const QByteArray bytes = vehicles->gameData().Value(sourceRow, m_keyColumn);
+        if (m_vehicles) {
+            const QByteArray bytes = m_vehicles->gameData().Value(sourceRow, m_keyColumn);
             number = TableText::number(bytes);
             if (!number)
                 key.text = Cp1252::decode(bytes);
@@ -107,14 +108,29 @@ bool VehicleSortProxy::keyLess(const SortKey &a, const SortKey &b)
 void VehicleSortProxy::rankRows() const
 {
     const int rows = sourceModel()->rowCount();
-    std::vector<int> order(static_cast<size_t>(rows));
-    std::iota(order.begin(), order.end(), 0);
-    for (int row = 0; row < rows; ++row)
-        keyOf(row);
+    // Numbers and other texts are sorted apart, the numbers as plain pairs
+    // of value and row, which sort several times faster than rows compared
+    // through their keys; every number ranks before every other text.
+    std::vector<std::pair<double, int>> numbers;
+    std::vector<int> texts;
+    numbers.reserve(size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        const SortKey &key = keyOf(row);
+        if (key.isNumber)
+            numbers.emplace_back(key.number, row);
+        else
+            texts.push_back(row);
+    }
     // Equal values keep the list's order in either direction: a reversed
     // sort asks lessThan(right, left), so its ties rank in reverse.
     const bool reversed = sortOrder() == Qt::DescendingOrder;
-    std::sort(order.begin(), order.end(), [this, reversed](int a, int b) {
+    std::sort(numbers.begin(), numbers.end(),
+              [reversed](const std::pair<double, int> &a, const std::pair<double, int> &b) {
+                  if (a.first != b.first)
+                      return a.first < b.first;
+                  return reversed ? a.second > b.second : a.second < b.second;
+              });
+    std::sort(texts.begin(), texts.end(), [this, reversed](int a, int b) {
         const SortKey &left = m_keys[size_t(a)];
         const SortKey &right = m_keys[size_t(b)];
         if (keyLess(left, right))
@@ -124,8 +140,11 @@ void VehicleSortProxy::rankRows() const
         return reversed ? a > b : a < b;
     });
     m_rank.assign(size_t(rows), 0);
-    for (int place = 0; place < rows; ++place)
-        m_rank[size_t(order[size_t(place)])] = place;
+    int place = 0;
+    for (const std::pair<double, int> &number : numbers)
+        m_rank[size_t(number.second)] = place++;
+    for (int row : texts)
+        m_rank[size_t(row)] = place++;
     m_rankOrder = sortOrder();
 }
 

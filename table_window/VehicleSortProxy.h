@@ -12,6 +12,8 @@
 
 #include <vector>
 
+class VehicleTableModel;
+
 class VehicleSortProxy : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -55,6 +57,9 @@ private:
     void forgetKeys();
     void sourceChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
+    // The source as the vehicle model, whose bytes are read directly; none
+    // for another model.
+    const VehicleTableModel *m_vehicles = nullptr;
     QString m_nameFilter;
     int m_keyColumn = -1;
     mutable std::vector<SortKey> m_keys;
