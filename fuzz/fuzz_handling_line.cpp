@@ -83,8 +83,8 @@ void rebuildFromFields(GameData &data, const ShownVehicle &fields, int index)
     data.UpdateVehic(index, 0, first);
 }
 
-void checkVehicle(GameData &data, ShownVehicle &fields, const QList<VehicleEntry> &entries,
-                  int row, unsigned seed)
+void checkVehicle(GameData &data, ShownVehicle &fields, const QList<VehicleEntry> &entries, int row,
+                  unsigned seed)
 {
     const QByteArray &key = entries[row].key;
     const Lines before = data.HandlingLines();

@@ -145,7 +145,8 @@ void LineLookup::DefinitionLineChanged(const Lines &ide, int index, QByteArrayVi
     QVarLengthArray<QByteArrayView, 16> now;
     DefinitionLine::ForEachKeyWord(ide[index], [&now](QByteArrayView word) { now.append(word); });
     QVarLengthArray<QByteArrayView, 16> before;
-    DefinitionLine::ForEachKeyWord(oldLine, [&before](QByteArrayView word) { before.append(word); });
+    DefinitionLine::ForEachKeyWord(oldLine,
+                                   [&before](QByteArrayView word) { before.append(word); });
     // Words the line no longer holds: the next line that holds one takes over.
     for (QByteArrayView word : std::as_const(before)) {
         if (now.contains(word))

@@ -64,7 +64,8 @@ public:
     // A sorting view asks for two indexes a comparison; the base class's
     // index() asks rowCount() and columnCount() each time, through their
     // virtual calls, which is a third of what sorting a column costs.
-    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex index(int row, int column,
+                      const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

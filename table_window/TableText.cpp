@@ -44,7 +44,8 @@ std::optional<double> valueOf(const char *begin, const char *end)
     if (begin != end && *begin == '+')
         ++begin;
     double value = 0;
-    const std::from_chars_result read = std::from_chars(begin, end, value, std::chars_format::fixed);
+    const std::from_chars_result read =
+        std::from_chars(begin, end, value, std::chars_format::fixed);
     if (read.ec == std::errc::result_out_of_range) {
         // Too large, or too small to be told from 0: as QByteArray reads it.
         bool ok = false;

@@ -462,8 +462,8 @@ void TestLineLookup::anyRewriteKeepsLookupsLikeScan()
 
     for (int step = 0; step < 6000; ++step) {
         const int index = random.bounded(ide.size());
-        const QByteArray old = std::exchange(
-            ide[index], step % 2 ? respaced(ide[index]) : randomLine());
+        const QByteArray old =
+            std::exchange(ide[index], step % 2 ? respaced(ide[index]) : randomLine());
         lookup.DefinitionLineChanged(ide, index, old);
         for (const QByteArray &key : words) {
             const int got = indexOrNone(lookup.FindIDELine(ide, key));

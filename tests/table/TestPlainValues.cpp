@@ -165,9 +165,8 @@ void TestPlainValues::showingComparesWithTheTextsOnShow_data()
     QTest::newRow("same values: left as it is")
         << QByteArray("CAR 1 2 3") << -1 << QByteArray() << QByteArray("VAN 1 2 3 ")
         << QByteArray("VAN 1 2 3 ");
-    QTest::newRow("other values: rebuilt")
-        << QByteArray("CAR 1 2 4") << -1 << QByteArray() << QByteArray("VAN 1 2 3 ")
-        << QByteArray("VAN 1 2 3");
+    QTest::newRow("other values: rebuilt") << QByteArray("CAR 1 2 4") << -1 << QByteArray()
+                                           << QByteArray("VAN 1 2 3 ") << QByteArray("VAN 1 2 3");
     QTest::newRow("edited to the same values: left as it is")
         << QByteArray("CAR 1 2 4") << 2 << QByteArray("3") << QByteArray("VAN 1 2 3 ")
         << QByteArray("VAN 1 2 3 ");
@@ -177,9 +176,8 @@ void TestPlainValues::showingComparesWithTheTextsOnShow_data()
     QTest::newRow("normalised first, same values")
         << QByteArray("CAR\t1  2 3") << -1 << QByteArray() << QByteArray("VAN\t1 2 3\t")
         << QByteArray("VAN 1 2 3 ");
-    QTest::newRow("fewer columns: rebuilt")
-        << QByteArray("CAR 1 2") << -1 << QByteArray() << QByteArray("VAN 1 2 3 ")
-        << QByteArray("VAN 1 2 3");
+    QTest::newRow("fewer columns: rebuilt") << QByteArray("CAR 1 2") << -1 << QByteArray()
+                                            << QByteArray("VAN 1 2 3 ") << QByteArray("VAN 1 2 3");
 }
 
 void TestPlainValues::showingComparesWithTheTextsOnShow()
