@@ -91,6 +91,8 @@ QString BenchReport::name(Figure figure)
         return QStringLiteral("undo: Ctrl+Shift+Z in the field");
     case Figure::RevertAll:
         return QStringLiteral("undo: revert all, 10 changed");
+    case Figure::TableReadAndSplit:
+        return QStringLiteral("baseline: read + split, table run");
     case Figure::TableOpen:
         return QStringLiteral("table: open the window");
     case Figure::TableSort:
@@ -112,11 +114,17 @@ std::optional<BenchReport::Figure> BenchReport::baselineOf(Figure figure)
     switch (figure) {
     case Figure::StartUp:
     case Figure::ModelLoad:
+        return Figure::ReadAndSplit;
+    // The table's figures are taken with every vehicle loaded and the
+    // windows open, where reading and splitting the files costs more than
+    // it does before start-up (a quarter to two thirds more in the runs
+    // here); each is held to the baseline measured right before it, in the
+    // same state, and the targets also print the ratio to the other.
     case Figure::TableSort:
     case Figure::TableFilter:
     case Figure::TableScale:
     case Figure::TableUndoScale:
-        return Figure::ReadAndSplit;
+        return Figure::TableReadAndSplit;
     case Figure::Save:
     case Figure::ModelSave:
         return Figure::Copy;
@@ -235,9 +243,15 @@ void BenchReport::printTargets(QTextStream &out) const
     auto toBaseline = [&](Figure figure, double limit) {
         const std::optional<double> value = ms(figure, large);
         const std::optional<double> base = ms(*baselineOf(figure), large);
-        if (value && base && *base > 0)
-            ratioLine(name(figure) + QStringLiteral(" / ") + name(*baselineOf(figure)),
-                      *value / *base, limit);
+        if (!value || !base || *base <= 0)
+            return;
+        ratioLine(name(figure) + QStringLiteral(" / ") + name(*baselineOf(figure)),
+                  *value / *base, limit);
+        // The baseline taken before start-up, for comparison.
+        const std::optional<double> startBase = ms(Figure::ReadAndSplit, large);
+        if (*baselineOf(figure) != Figure::ReadAndSplit && startBase && *startBase > 0)
+            out << "        (" << fixed(*value / *startBase, 2) << "x "
+                << name(Figure::ReadAndSplit) << ")\n";
     };
     toBaseline(Figure::StartUp, 5);
     for (Figure figure : {Figure::TableSort, Figure::TableFilter})

@@ -35,6 +35,7 @@ public:
         HistoryUndo,
         HistoryRedo,
         RevertAll,
+        TableReadAndSplit, // baseline of the table's figures, measured beside them
         TableOpen,
         TableSort,
         TableFilter,

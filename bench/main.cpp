@@ -199,6 +199,7 @@ int main(int argc, char *argv[])
             err() << "table: " << table.error << '\n';
             return 1;
         }
+        report.AddTime(BenchReport::Figure::TableReadAndSplit, size, table.readAndSplit);
         report.AddTime(BenchReport::Figure::TableOpen, size, table.open);
         report.AddTime(BenchReport::Figure::TableSort, size, table.sortNumeric);
         report.AddTime(BenchReport::Figure::TableFilter, size, table.filterKeystroke);
