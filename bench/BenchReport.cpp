@@ -245,8 +245,8 @@ void BenchReport::printTargets(QTextStream &out) const
         const std::optional<double> base = ms(*baselineOf(figure), large);
         if (!value || !base || *base <= 0)
             return;
-        ratioLine(name(figure) + QStringLiteral(" / ") + name(*baselineOf(figure)),
-                  *value / *base, limit);
+        ratioLine(name(figure) + QStringLiteral(" / ") + name(*baselineOf(figure)), *value / *base,
+                  limit);
         // The baseline taken before start-up, for comparison.
         const std::optional<double> startBase = ms(Figure::ReadAndSplit, large);
         if (*baselineOf(figure) != Figure::ReadAndSplit && startBase && *startBase > 0)
