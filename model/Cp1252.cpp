@@ -70,11 +70,12 @@ QString decode(QByteArrayView bytes)
 bool encode(QStringView text, QByteArray *out)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *const data = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int b = toByte(text[i].unicode());
         if (b < 0)
             return false;
-        bytes[i] = static_cast<char>(b);
+        data[i] = static_cast<char>(b);
     }
     *out = std::move(bytes);
     return true;
