@@ -80,11 +80,57 @@ std::optional<double> number(QByteArrayView bytes)
     return valueOf(bytes.begin(), bytes.end());
 }
 
+namespace {
+
+// Whether value lies exactly halfway between two numbers of the given
+// decimals: whether value * 2 * 10^decimals is an odd integer. With value =
+// s * 2^(e - 53) for the double's 53-bit significand s, that product is
+// s * 5^decimals * 2^(e - 52 + decimals); 5^decimals is odd, so it is an odd
+// integer exactly when the power of two cancels the trailing zero bits of s.
+bool isExactTie(double value, int decimals)
+{
+    int exponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &exponent);
+    auto significand = static_cast<unsigned long long>(std::ldexp(fraction, 53));
+    if (significand == 0)
+        return false;
+    int trailingZeros = 0;
+    while ((significand & 1) == 0) {
+        significand >>= 1;
+        ++trailingZeros;
+    }
+    return trailingZeros + exponent - 52 + decimals == 0;
+}
+
+// The value written as QString::number(value, 'f', decimals) writes it, by
+// std::to_chars at a fraction of the cost: the same digits (both round the
+// exact binary value), except that QString::number rounds an exact tie away
+// from zero where std::to_chars rounds it to even, and writes zero without
+// a sign.
+QString fixedLikeQt(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QString::number(value, 'f', decimals);
+    if (value == 0)
+        value = 0.0;
+    else if (isExactTie(value, decimals))
+        value = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
+    char digits[400];
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc())
+        return QString::number(value, 'f', decimals);
+    return QString::fromLatin1(digits, written.ptr - digits);
+}
+
+} // namespace
+
 QString writtenLike(QStringView like, double value)
 {
     const qsizetype point = like.indexOf(u'.');
     const int decimals = point < 0 ? 0 : int(like.size() - point - 1);
-    QString result = QString::number(value, 'f', decimals);
+    // Scaling a column writes one number a vehicle.
+    QString result = fixedLikeQt(value, decimals);
     // "5." keeps its point, so that the value still reads as it was written.
     if (point >= 0 && decimals == 0)
         result += u'.';

@@ -4,7 +4,10 @@
 #include "TableText.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <cmath>
 
 class TestTableText : public QObject
 {
@@ -14,6 +17,8 @@ private slots:
     void initTestCase();
     void scaledKeepsTheDecimals_data();
     void scaledKeepsTheDecimals();
+    void numbersAreWrittenAsQtWritesThem_data();
+    void numbersAreWrittenAsQtWritesThem();
     void factorTakesAPointOrAComma_data();
     void factorTakesAPointOrAComma();
     void tabSeparatedTextRoundTrips_data();
@@ -54,6 +59,53 @@ void TestTableText::scaledKeepsTheDecimals()
     QCOMPARE(scaled.value_or(QString()), result);
     QCOMPARE(TableText::number(value).has_value(), !result.isEmpty());
     QCOMPARE(TableText::number(QByteArrayView(value.toLatin1())).has_value(), !result.isEmpty());
+}
+
+void TestTableText::numbersAreWrittenAsQtWritesThem_data()
+{
+    // Scaled numbers are written by a faster route than QString::number;
+    // they must come out the same, ties and signs included.
+    QTest::addColumn<QList<double>>("values");
+    QList<double> ties;
+    for (int n = -40; n <= 40; ++n) {
+        ties << n + 0.5 << n * 0.25 + 0.125 << n * 0.0625 + 0.03125 << n / 1024.0;
+        ties << (n + 0.5) * 1024 << 4503599627370496.0 + n + 0.5;
+    }
+    QTest::newRow("exact halves, quarters and eighths") << ties;
+    QTest::newRow("zeros and tiny values")
+        << QList<double>{0.0, -0.0, 1e-320, -1e-320, 4.9e-324, -0.004, -0.04, 0.049999999999999996};
+    QTest::newRow("large values") << QList<double>{1e21, -1e21, 1.7976931348623157e308,
+                                                   9007199254740993.0};
+    QList<double> random;
+    QRandomGenerator generator(20261213);
+    for (int k = 0; k < 20000; ++k) {
+        const double magnitude = std::pow(10.0, generator.bounded(-6, 9));
+        const double value = (generator.generateDouble() - 0.5) * magnitude;
+        random << value << value * 1.1 << std::round(value * 1000) / 1000 * 1.1;
+    }
+    QTest::newRow("random") << random;
+}
+
+void TestTableText::numbersAreWrittenAsQtWritesThem()
+{
+    QFETCH(QList<double>, values);
+    const QStringList likes{QStringLiteral("7"),
+                            QStringLiteral("7.0"),
+                            QStringLiteral("7.00"),
+                            QStringLiteral("7.000"),
+                            QStringLiteral("7.0000"),
+                            QStringLiteral("7.00000000"),
+                            QStringLiteral("7.000000000000")};
+    for (double value : values) {
+        for (const QString &like : likes) {
+            const int decimals = int(like.size()) - 2 < 0 ? 0 : int(like.size()) - 2;
+            const QString expected = QString::number(value, 'f', decimals);
+            if (TableText::writtenLike(like, value) != expected)
+                QCOMPARE(TableText::writtenLike(like, value) +
+                             QStringLiteral(" for %1").arg(value, 0, 'g', 17),
+                         expected + QStringLiteral(" for %1").arg(value, 0, 'g', 17));
+        }
+    }
 }
 
 void TestTableText::factorTakesAPointOrAComma_data()
