@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -262,19 +264,32 @@ void VehicleTableWindow::showRow(int row)
 
 QList<EditHistory::Cell> VehicleTableWindow::selectedCells() const
 {
+    // The selection's ranges are walked rather than its list of indexes,
+    // which asks the models for every cell's flags and has to be sorted;
+    // a batch may take in every vehicle.
+    std::vector<std::pair<int, int>> selected; // (table row, column)
+    for (const QItemSelectionRange &range : tblVehicles->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            for (int column = range.left(); column <= range.right(); ++column)
+                selected.emplace_back(row, column);
+        }
+    }
+    // Ranges may overlap.
+    std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+
     QList<EditHistory::Cell> cells;
-    QModelIndexList indexes = tblVehicles->selectionModel()->selectedIndexes();
-    std::sort(indexes.begin(), indexes.end(), [](const QModelIndex &a, const QModelIndex &b) {
-        return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
-    });
-    cells.reserve(indexes.size());
-    // The vehicles' bytes are read directly: a batch may take in every
-    // vehicle, and asking the item model cell by cell costs more than the
-    // change itself.
+    cells.reserve(qsizetype(selected.size()));
+    // The vehicles' bytes are read directly: asking the item model cell by
+    // cell costs more than the change itself.
     const GameData &data = m_vehicles.gameData();
-    for (const QModelIndex &index : std::as_const(indexes)) {
-        const int row = m_proxy->mapToSource(index).row();
-        const int column = index.column();
+    int tableRow = -1;
+    int row = -1;
+    for (const auto &[shownRow, column] : selected) {
+        if (shownRow != tableRow) {
+            tableRow = shownRow;
+            row = m_proxy->mapToSource(m_proxy->index(shownRow, 0)).row();
+        }
         if (data.HasColumn(row, column))
             cells.append({row, column, Cp1252::decode(data.Value(row, column))});
     }
