@@ -49,6 +49,7 @@ private slots:
     void equalsScanOnLongText_data();
     void equalsScanOnLongText();
     void largeLineFinishes();
+    void singleSpacedMeansNoTabAndNoTwoBlanks();
 };
 
 void TestOneSpace::examples_data()
@@ -204,6 +205,29 @@ void TestOneSpace::largeLineFinishes()
     const QByteArray result = OneSpace(argument);
     QVERIFY(result == expected);
     QVERIFY(argument == expected);
+}
+
+void TestOneSpace::singleSpacedMeansNoTabAndNoTwoBlanks()
+{
+    // The check reads eight bytes at a time: blanks meet across every
+    // position of a word and across the words' boundaries, beside bytes
+    // that differ from a blank in one bit only.
+    const auto definition = [](const QByteArray &text) {
+        return !text.contains('\t') && !text.contains("  ");
+    };
+    const char alphabet[] = {'a', ' ', '\x00', '\xa0', '\x21', '\x60'};
+    QRandomGenerator random(20261213);
+    for (int round = 0; round < 200000; ++round) {
+        const int length = random.bounded(40);
+        QByteArray text;
+        for (int i = 0; i < length; ++i)
+            text.append(alphabet[random.bounded(int(sizeof alphabet))]);
+        if (round % 50 == 0 && length > 0)
+            text[random.bounded(length)] = '\t';
+        if (IsSingleSpaced(text) != definition(text))
+            QCOMPARE(shown(text) + " -> " + QByteArray::number(IsSingleSpaced(text)),
+                     shown(text) + " -> " + QByteArray::number(definition(text)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOneSpace)
