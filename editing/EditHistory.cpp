@@ -66,26 +66,31 @@ bool EditHistory::setValues(const QList<Cell> &cells, const QString &description
         }
         bytes.append(std::move(encoded));
     }
-    // The cells are written in list order, whatever order the table shows
-    // them in: the vehicles' lines then come one after the other in memory,
-    // which at a hundred thousand vehicles is a fifth of the time saved.
-    // Cells of one vehicle keep their order.
-    std::vector<qsizetype> order(size_t(cells.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&cells](qsizetype a, qsizetype b) { return cells[a].row < cells[b].row; });
-    // Each vehicle's lines before its first change and after its last.
+    // The cells are written in the order of the vehicles' lines in the
+    // file, whatever order the table shows them in. Cells of one vehicle
+    // keep their order.
+    std::vector<int> cellRows(size_t(cells.size()));
+    for (qsizetype k = 0; k < cells.size(); ++k)
+        cellRows[size_t(k)] = cells[k].row;
+    const std::vector<qsizetype> order = data.InLineOrder(cellRows);
+    // Each vehicle's lines before its first change and after its last; a
+    // batch of values without a wheel field changes no definition line.
+    const bool wheels = std::any_of(cells.cbegin(), cells.cend(), [](const Cell &cell) {
+        return VehicleColumn::isWheel(cell.column);
+    });
+    const GameData::StateLines lines =
+        wheels ? GameData::StateLines::Both : GameData::StateLines::HandlingOnly;
     QList<VehicleChange::Row> rows;
     rows.reserve(cells.size());
     const VehicleTableModel::Batch batch(m_model);
     for (const qsizetype k : order) {
         const int row = cells[k].row;
         if (rows.isEmpty() || rows.back().row != row)
-            rows.append({row, m_model.stateOf(row), {}});
+            rows.append({row, m_model.stateOf(row, lines), {}});
         m_model.setValue(row, cells[k].column, bytes[k]);
     }
     for (VehicleChange::Row &row : rows)
-        row.after = m_model.stateOf(row.row);
+        row.after = m_model.stateOf(row.row, lines);
     push(rows, description, -1);
     return true;
 }

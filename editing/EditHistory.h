@@ -51,7 +51,9 @@ public:
     bool setValue(int row, int column, const QString &text, bool typing = false);
 
     // Many cells as one step, all or nothing: when any cell refuses its
-    // text, nothing is changed and *refused (if given) is that cell.
+    // text, nothing is changed and *refused (if given) is that cell. No
+    // vehicle is shown: only the lines holding the cells change (see
+    // VehicleTableModel::setValue).
     bool setValues(const QList<Cell> &cells, const QString &description, Cell *refused = nullptr);
 
     // Puts one value back as the files hold it, as one step; false, and no

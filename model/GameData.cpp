@@ -175,7 +175,22 @@ void GameData::UpdateVehic(int lineIndex, int field, QByteArrayView value)
         values.columns = m_shown.columns;
         values.extra = m_shown.extra;
     } else {
-        values = valuesOf(m_handling.lines[lineIndex], m_invalidValue.contains(lineIndex));
+        const bool rebuiltWithEmptyValue = m_invalidValue.contains(lineIndex);
+        const QByteArray &line = m_handling.lines[lineIndex];
+        if (!rebuiltWithEmptyValue) {
+            // The line's values are those of its normalised form, which is
+            // mostly plain: then the value is put in its place there.
+            QByteArray normalised = line;
+            OneSpace(normalised);
+            if (HandlingLine::IsPlain(normalised)) {
+                if (std::optional<QByteArray> spliced =
+                        HandlingLine::WithPlainValue(normalised, field, value)) {
+                    m_handling.lines[lineIndex] = std::move(*spliced);
+                    return;
+                }
+            }
+        }
+        values = valuesOf(line, rebuiltWithEmptyValue);
         values.values[size_t(field)] = value.toByteArray();
     }
     rebuildLine(lineIndex, values);
@@ -303,7 +318,11 @@ QByteArray GameData::columnOf(int row, int column, const Lines &handling, const 
         const std::optional<int> line = lineOf(row);
         if (!line)
             return {};
-        return valueOf(handling.value(*line), onShow && m_invalidValue.contains(*line), column);
+        // By reference: reading a column of every vehicle would otherwise
+        // count each line's bytes up and down again.
+        static const QByteArray none;
+        const QByteArray &bytes = *line < handling.size() ? handling.at(*line) : none;
+        return valueOf(bytes, onShow && m_invalidValue.contains(*line), column);
     }
     if (!VehicleColumn::isWheel(column))
         return {};
@@ -385,6 +404,24 @@ QList<int> GameData::ChangedRows() const
     return rows;
 }
 
+std::vector<qsizetype> GameData::InLineOrder(const std::vector<int> &rows) const
+{
+    // A counting sort on the line: as many buckets as lines, one more for
+    // rows without a line.
+    std::vector<qsizetype> starts(size_t(m_handling.lines.size()) + 2, 0);
+    std::vector<int> bucket(rows.size());
+    for (size_t k = 0; k < rows.size(); ++k) {
+        bucket[k] = lineOf(rows[k]).value_or(-1) + 1;
+        ++starts[size_t(bucket[k]) + 1];
+    }
+    for (size_t b = 1; b < starts.size(); ++b)
+        starts[b] += starts[b - 1];
+    std::vector<qsizetype> order(rows.size());
+    for (size_t k = 0; k < rows.size(); ++k)
+        order[size_t(starts[size_t(bucket[k])]++)] = qsizetype(k);
+    return order;
+}
+
 bool GameData::SharesLine(int row) const
 {
     const std::optional<int> line = lineOf(row);
@@ -404,11 +441,11 @@ QList<int> GameData::RowsSharingLine(int row) const
     return rows;
 }
 
-bool GameData::SetValue(int row, int column, QByteArrayView value)
+bool GameData::SetValue(int row, int column, QByteArrayView value, Show show)
 {
     if (!HasColumn(row, column))
         return false;
-    if (row != m_shownRow)
+    if (show == Show::First && row != m_shownRow)
         ShowVehicle(row);
     if (column < VehicleColumn::ValueCount) {
         const int line = *lineOf(row);
@@ -417,17 +454,34 @@ bool GameData::SetValue(int row, int column, QByteArrayView value)
         return true;
     }
     const int ide = *ideLineOf(row);
+    if (ide != m_shownIDE && show == Show::First) {
+        // The vehicle's definition line moved since it was shown: the other
+        // wheel field keeps what the line holds.
+        const std::optional<DefinitionLine::Wheels> wheels =
+            DefinitionLine::ReadWheels(m_ide.lines[ide]);
+        const bool model = column == VehicleColumn::WheelModel;
+        UpdateIDE(ide, model ? value : QByteArrayView(wheels ? wheels->model : QByteArray()),
+                  model ? QByteArrayView(wheels ? wheels->scale : QByteArray()) : value);
+        return true;
+    }
+    if (ide != m_shownIDE) {
+        // A line not on show is normalised as showing it would be, and the
+        // other wheel field keeps what it holds.
+        QByteArray line = m_ide.lines[ide];
+        OneSpace(line);
+        const std::optional<DefinitionLine::WheelViews> wheels = DefinitionLine::WheelsIn(line);
+        const bool model = column == VehicleColumn::WheelModel;
+        const QByteArrayView other =
+            wheels ? (model ? wheels->scale : wheels->model) : QByteArrayView();
+        setIDELine(ide, model ? DefinitionLine::WriteWheels(line, value, other)
+                              : DefinitionLine::WriteWheels(line, other, value));
+        return true;
+    }
     // The other wheel field keeps the text on show, as typed.
     QByteArray model = m_texts.wheelModel;
     QByteArray scale = m_texts.wheelScale;
-    if (ide != m_shownIDE) {
-        const std::optional<DefinitionLine::Wheels> wheels =
-            DefinitionLine::ReadWheels(m_ide.lines[ide]);
-        model = wheels ? wheels->model : QByteArray();
-        scale = wheels ? wheels->scale : QByteArray();
-    } else if ((column == VehicleColumn::WheelModel ? model : scale) == value) {
+    if ((column == VehicleColumn::WheelModel ? model : scale) == value)
         return true;
-    }
     (column == VehicleColumn::WheelModel ? model : scale) = value.toByteArray();
     UpdateIDE(ide, model, scale);
     return true;
@@ -439,7 +493,7 @@ bool GameData::VehicleState::operator==(const VehicleState &other) const
            ideLine == other.ideLine && ide == other.ide;
 }
 
-GameData::VehicleState GameData::StateOf(int row) const
+GameData::VehicleState GameData::StateOf(int row, StateLines lines) const
 {
     VehicleState state;
     if (const std::optional<int> line = lineOf(row)) {
@@ -447,6 +501,8 @@ GameData::VehicleState GameData::StateOf(int row) const
         state.handling = m_handling.lines[*line];
         state.invalidField = m_invalidValue.value(*line, -1);
     }
+    if (lines == StateLines::HandlingOnly)
+        return state;
     if (const std::optional<int> ide = ideLineOf(row)) {
         state.ideLine = *ide;
         state.ide = m_ide.lines[*ide];

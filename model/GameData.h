@@ -88,6 +88,14 @@ public:
     void ShowVehicle(int row);
     int ShownRow() const { return m_shownRow; }
 
+    // The positions in rows, ordered by the handling line each row finds
+    // (rows without one first), keeping the order of rows that find the
+    // same line. Working through many vehicles in this order reads their
+    // lines one after another in memory, as they were read from the file:
+    // at a hundred thousand vehicles, scaling a column of a table sorted by
+    // another column took a sixth less time for it.
+    std::vector<qsizetype> InLineOrder(const std::vector<int> &rows) const;
+
     // Whether the vehicle has a place for the column: a handling line for a
     // value, a definition line with a comma for a wheel field.
     bool HasColumn(int row, int column) const;
@@ -111,10 +119,20 @@ public:
     QList<int> RowsSharingLine(int row) const;
     // Whether RowsSharingLine gives more than the row itself.
     bool SharesLine(int row) const;
+    // Whether a change shows its vehicle first.
+    enum class Show {
+        // As the window makes every change: both of the vehicle's lines are
+        // normalised (see ShowVehicle), and the vehicle is the one on show.
+        First,
+        // As a batch of many vehicles makes it: only the line that holds the
+        // value is written, as showing and changing would write it; the
+        // vehicle's other line and the vehicle on show are left as they are.
+        Not,
+    };
     // Sets the column's text; false, changing nothing, when the vehicle has
     // no place for it. The text on show already changes nothing, as a field
     // given its own text does not.
-    bool SetValue(int row, int column, QByteArrayView value);
+    bool SetValue(int row, int column, QByteArrayView value, Show show = Show::First);
 
     // Everything of a vehicle's lines that a change can alter, to put it
     // back as it was.
@@ -128,7 +146,11 @@ public:
         bool operator==(const VehicleState &other) const;
         bool operator!=(const VehicleState &other) const { return !(*this == other); }
     };
-    VehicleState StateOf(int row) const;
+    // Which of a vehicle's lines a state holds: a change that writes only
+    // values leaves the definition line alone, and a state without it puts
+    // back the handling line only.
+    enum class StateLines { Both, HandlingOnly };
+    VehicleState StateOf(int row, StateLines lines = StateLines::Both) const;
     // Puts the lines back; the texts on show become theirs where the lines
     // are on show, so that the next change is made to what was put back.
     void Restore(const VehicleState &state);

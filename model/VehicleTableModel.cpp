@@ -135,12 +135,15 @@ bool VehicleTableModel::setData(const QModelIndex &index, const QVariant &value,
         return false;
     QByteArray bytes;
     Cp1252::encode(text, &bytes);
-    return setValue(index.row(), index.column(), bytes);
+    if (!m_data.SetValue(index.row(), index.column(), bytes))
+        return false;
+    rowChanged(index.row());
+    return true;
 }
 
 bool VehicleTableModel::setValue(int row, int column, QByteArrayView bytes)
 {
-    if (!m_data.SetValue(row, column, bytes))
+    if (!m_data.SetValue(row, column, bytes, GameData::Show::Not))
         return false;
     rowChanged(row);
     return true;

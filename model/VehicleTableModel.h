@@ -75,13 +75,18 @@ public:
     // Writes the text into the vehicle's line at once; refuses what
     // whyRefused refuses and cells the vehicle has no place for.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    // The same for the bytes of a text that whyRefused lets through; false
-    // when the vehicle has no place for them. For a caller that has checked
-    // many texts before writing any.
+    // The bytes of a text that whyRefused lets through, written as one of a
+    // batch of many vehicles: without showing the vehicle first (see
+    // GameData::Show::Not), so that only the line holding the value changes.
+    // False when the vehicle has no place for them.
     bool setValue(int row, int column, QByteArrayView bytes);
 
     // The row's lines as they are now, and putting them back.
-    GameData::VehicleState stateOf(int row) const { return m_data.StateOf(row); }
+    GameData::VehicleState stateOf(int row,
+                                   GameData::StateLines lines = GameData::StateLines::Both) const
+    {
+        return m_data.StateOf(row, lines);
+    }
     void restore(int row, const GameData::VehicleState &state);
 
     // Writes both files (see GameData::Save). After a save the texts written

@@ -280,8 +280,6 @@ QList<EditHistory::Cell> VehicleTableWindow::selectedCells() const
 
     QList<EditHistory::Cell> cells;
     cells.reserve(qsizetype(selected.size()));
-    // The vehicles' bytes are read directly: asking the item model cell by
-    // cell costs more than the change itself.
     const GameData &data = m_vehicles.gameData();
     int tableRow = -1;
     int row = -1;
@@ -291,7 +289,17 @@ QList<EditHistory::Cell> VehicleTableWindow::selectedCells() const
             row = m_proxy->mapToSource(m_proxy->index(shownRow, 0)).row();
         }
         if (data.HasColumn(row, column))
-            cells.append({row, column, Cp1252::decode(data.Value(row, column))});
+            cells.append({row, column, QString()});
+    }
+    // The texts are read from the vehicles' bytes directly (asking the item
+    // model cell by cell costs more than the change itself), in the order
+    // of their lines in memory rather than the table's.
+    std::vector<int> rows(size_t(cells.size()));
+    for (qsizetype k = 0; k < cells.size(); ++k)
+        rows[size_t(k)] = cells[k].row;
+    for (const qsizetype k : data.InLineOrder(rows)) {
+        EditHistory::Cell &cell = cells[k];
+        cell.text = Cp1252::decode(data.Value(cell.row, cell.column));
     }
     return cells;
 }

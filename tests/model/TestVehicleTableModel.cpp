@@ -63,6 +63,7 @@ class TestVehicleTableModel : public QObject
     Q_OBJECT
 
 private slots:
+    void rowsInLineOrder();
     void init();
     void cleanup();
 
@@ -478,6 +479,17 @@ void TestVehicleTableModel::loadResetsEveryView()
     QCOMPARE(m_model->headerData(1, Qt::Vertical).toString(), QStringLiteral("BRAVO"));
     QCOMPARE(cell(1, 1).toString(), QStringLiteral("4"));
     QVERIFY(!(m_model->flags(at(1, VehicleColumn::WheelModel)) & Qt::ItemIsEditable));
+}
+
+void TestVehicleTableModel::rowsInLineOrder()
+{
+    // A batch works through its vehicles in the order of their handling
+    // lines: rows without a line first, rows of one line in the order given.
+    GameData data;
+    data.SetLines(HandlingFile, DefinitionFile);
+    const std::vector<int> rows{TwinBRow, KestrelRow, AbcLowerRow, CafeRow, AbcRow, -5, KestrelRow};
+    QCOMPARE(data.InLineOrder(rows), (std::vector<qsizetype>{5, 1, 6, 2, 4, 3, 0}));
+    QCOMPARE(data.InLineOrder({}), std::vector<qsizetype>());
 }
 
 QTEST_GUILESS_MAIN(TestVehicleTableModel)

@@ -68,6 +68,8 @@ private slots:
     void changingAValueGivesWhatTheLongWayGives_data();
     void changingAValueGivesWhatTheLongWayGives();
 
+    void aBatchChangesOnlyTheLineHoldingTheValue_data();
+    void aBatchChangesOnlyTheLineHoldingTheValue();
     void showingComparesWithTheTextsOnShow_data();
     void showingComparesWithTheTextsOnShow();
 
@@ -148,6 +150,54 @@ void TestPlainValues::changingAValueGivesWhatTheLongWayGives()
             for (int column = 0; column < VehicleColumn::Count; ++column)
                 QVERIFY2(shortcut.Value(0, column) == longWay.Value(0, column),
                          context.constData());
+        }
+    }
+}
+
+void TestPlainValues::aBatchChangesOnlyTheLineHoldingTheValue_data()
+{
+    addLines();
+}
+
+void TestPlainValues::aBatchChangesOnlyTheLineHoldingTheValue()
+{
+    // A change made as one of a batch shows no vehicle: the line holding the
+    // value comes out as the long way writes it, and every other line, the
+    // vehicle's other line included, stays as it was.
+    QFETCH(QByteArray, line);
+    const Lines ide = {"cars", "90, CAR, car, car, 250,\t0.7", "91, VAN, van, car, 251,  0.8"};
+    const Before befores[] = {Before::Nothing,        Before::ShowOther,   Before::ShowIt,
+                              Before::TypePastTheEnd, Before::EmptyAValue, Before::EditTheWheels};
+    const QList<QPair<int, QByteArray>> changes = {
+        {0, "1600"}, {2, "x"}, {31, "3"}, {5, ""}, {VehicleColumn::WheelScale, "0.9"},
+        {VehicleColumn::WheelModel, "252"}};
+    for (const Before before : befores) {
+        for (const auto &change : changes) {
+            GameData batch;
+            GameData longWay;
+            batch.SetLines({line, "VAN 1 2"}, ide);
+            longWay.SetLines({line, "VAN 1 2"}, ide);
+            prepare(batch, before);
+            prepare(longWay, before);
+            const Lines handlingBefore = batch.HandlingLines();
+            const Lines ideBefore = batch.IDELines();
+            const int shownBefore = batch.ShownRow();
+            const QByteArray context = "before " + QByteArray::number(int(before)) + ", column " +
+                                       QByteArray::number(change.first);
+            QVERIFY2(batch.SetValue(0, change.first, change.second, GameData::Show::Not),
+                     context.constData());
+            setTheLongWay(longWay, 0, change.first, change.second);
+            Lines handlingExpected = handlingBefore;
+            Lines ideExpected = ideBefore;
+            if (change.first < VehicleColumn::ValueCount)
+                handlingExpected[0] = longWay.HandlingLines().at(0);
+            else
+                ideExpected[1] = longWay.IDELines().at(1);
+            QVERIFY2(batch.HandlingLines() == handlingExpected, context.constData());
+            QVERIFY2(batch.IDELines() == ideExpected, context.constData());
+            QVERIFY2(batch.ShownRow() == shownBefore, context.constData());
+            QVERIFY2(batch.Value(0, change.first) == longWay.Value(0, change.first),
+                     context.constData());
         }
     }
 }
