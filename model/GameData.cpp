@@ -181,7 +181,8 @@ void GameData::UpdateVehic(int lineIndex, int field, QByteArrayView value)
             // The line's values are those of its normalised form, which is
             // mostly plain: then the value is put in its place there.
             QByteArray normalised = line;
-            OneSpace(normalised);
+            if (!HandlingLine::IsPlain(normalised))
+                OneSpace(normalised);
             if (HandlingLine::IsPlain(normalised)) {
                 if (std::optional<QByteArray> spliced =
                         HandlingLine::WithPlainValue(normalised, field, value)) {
