@@ -117,11 +117,12 @@ std::optional<BenchReport::Figure> BenchReport::baselineOf(Figure figure)
         return Figure::ReadAndSplit;
     // The table's figures are taken with every vehicle loaded and the
     // windows open, where reading and splitting the files costs more than
-    // it does before start-up (a quarter to three quarters more in the runs
-    // here, probably because the new lines land in memory the process has
-    // not touched yet); each is held to the baseline measured right before
-    // it, in the same state, and the targets also print the ratio to the
-    // other.
+    // it does before start-up: there the lines reuse memory that the run
+    // before freed, while here they need fresh pages, as in a program just
+    // started. (Measured apart, in a new process each time: 33 to 49 ms at
+    // 100,000 vehicles, where the third read in one process took 17 to 24.)
+    // Each table figure is held to the baseline measured right before it,
+    // in the same state, and the targets also print the ratio to the other.
     case Figure::TableSort:
     case Figure::TableFilter:
     case Figure::TableScale:
