@@ -56,6 +56,36 @@ void prepare(GameData &data, Before before)
     }
 }
 
+// The definition lines of both vehicles, and every change made first.
+const Lines DefinitionLines = {"cars", "90, CAR, car, car, 250,\t0.7",
+                               "91, VAN, van, car, 251,  0.8"};
+constexpr Before Befores[] = {Before::Nothing,        Before::ShowOther,   Before::ShowIt,
+                              Before::TypePastTheEnd, Before::EmptyAValue, Before::EditTheWheels};
+using Change = QPair<int, QByteArray>;
+
+// Calls check(shortcut, longWay, change, context) for every change made
+// first and every change of changes, with two models holding the line (and
+// a second vehicle) to which the change made first was made the same way.
+template <typename Check>
+void forEachCase(const QByteArray &line, const QList<Change> &changes, Check check)
+{
+    for (const Before before : Befores) {
+        for (const Change &change : changes) {
+            GameData shortcut;
+            GameData longWay;
+            shortcut.SetLines({line, "VAN 1 2"}, DefinitionLines);
+            longWay.SetLines({line, "VAN 1 2"}, DefinitionLines);
+            prepare(shortcut, before);
+            prepare(longWay, before);
+            const QByteArray context = "before " + QByteArray::number(int(before)) + ", column " +
+                                       QByteArray::number(change.first);
+            check(shortcut, longWay, change, context);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
 } // namespace
 
 class TestPlainValues : public QObject
@@ -121,37 +151,25 @@ void TestPlainValues::changingAValueGivesWhatTheLongWayGives_data()
 void TestPlainValues::changingAValueGivesWhatTheLongWayGives()
 {
     QFETCH(QByteArray, line);
-    const Lines ide = {"cars", "90, CAR, car, car, 250,\t0.7", "91, VAN, van, car, 251,  0.8"};
-    const Before befores[] = {Before::Nothing,        Before::ShowOther,   Before::ShowIt,
-                              Before::TypePastTheEnd, Before::EmptyAValue, Before::EditTheWheels};
-    const QList<QPair<int, QByteArray>> changes = {
-        {0, "1600"}, {2, "x"}, {31, "3"}, {5, ""}, {7, "a b"}};
-    for (const Before before : befores) {
-        for (const auto &change : changes) {
-            GameData shortcut;
-            GameData longWay;
-            shortcut.SetLines({line, "VAN 1 2"}, ide);
-            longWay.SetLines({line, "VAN 1 2"}, ide);
-            prepare(shortcut, before);
-            prepare(longWay, before);
-            const QByteArray context = "before " + QByteArray::number(int(before)) + ", column " +
-                                       QByteArray::number(change.first);
+    const QList<Change> changes = {{0, "1600"}, {2, "x"}, {31, "3"}, {5, ""}, {7, "a b"}};
+    forEachCase(
+        line, changes,
+        [](GameData &shortcut, GameData &longWay, const Change &change, const QByteArray &context) {
             QVERIFY2(shortcut.SetValue(0, change.first, change.second), context.constData());
             setTheLongWay(longWay, 0, change.first, change.second);
             QVERIFY2(shortcut.HandlingLines() == longWay.HandlingLines(), context.constData());
             QVERIFY2(shortcut.IDELines() == longWay.IDELines(), context.constData());
             QVERIFY2(shortcut.ShownRow() == longWay.ShownRow(), context.constData());
             QVERIFY2(shortcut.StateOf(0) == longWay.StateOf(0), context.constData());
-            // The vehicle on show keeps the same shape: a later change of
-            // the last column comes out the same too.
+            // The vehicle on show keeps the same shape: a later change of the
+            // last column comes out the same too.
             QVERIFY2(shortcut.SetValue(0, 31, "4"), context.constData());
             setTheLongWay(longWay, 0, 31, "4");
             QVERIFY2(shortcut.HandlingLines() == longWay.HandlingLines(), context.constData());
             for (int column = 0; column < VehicleColumn::Count; ++column)
                 QVERIFY2(shortcut.Value(0, column) == longWay.Value(0, column),
                          context.constData());
-        }
-    }
+        });
 }
 
 void TestPlainValues::aBatchChangesOnlyTheLineHoldingTheValue_data()
@@ -165,25 +183,18 @@ void TestPlainValues::aBatchChangesOnlyTheLineHoldingTheValue()
     // value comes out as the long way writes it, and every other line, the
     // vehicle's other line included, stays as it was.
     QFETCH(QByteArray, line);
-    const Lines ide = {"cars", "90, CAR, car, car, 250,\t0.7", "91, VAN, van, car, 251,  0.8"};
-    const Before befores[] = {Before::Nothing,        Before::ShowOther,   Before::ShowIt,
-                              Before::TypePastTheEnd, Before::EmptyAValue, Before::EditTheWheels};
-    const QList<QPair<int, QByteArray>> changes = {
-        {0, "1600"}, {2, "x"}, {31, "3"}, {5, ""}, {VehicleColumn::WheelScale, "0.9"},
-        {VehicleColumn::WheelModel, "252"}};
-    for (const Before before : befores) {
-        for (const auto &change : changes) {
-            GameData batch;
-            GameData longWay;
-            batch.SetLines({line, "VAN 1 2"}, ide);
-            longWay.SetLines({line, "VAN 1 2"}, ide);
-            prepare(batch, before);
-            prepare(longWay, before);
+    const QList<Change> changes = {{0, "1600"},
+                                   {2, "x"},
+                                   {31, "3"},
+                                   {5, ""},
+                                   {VehicleColumn::WheelScale, "0.9"},
+                                   {VehicleColumn::WheelModel, "252"}};
+    forEachCase(
+        line, changes,
+        [](GameData &batch, GameData &longWay, const Change &change, const QByteArray &context) {
             const Lines handlingBefore = batch.HandlingLines();
             const Lines ideBefore = batch.IDELines();
             const int shownBefore = batch.ShownRow();
-            const QByteArray context = "before " + QByteArray::number(int(before)) + ", column " +
-                                       QByteArray::number(change.first);
             QVERIFY2(batch.SetValue(0, change.first, change.second, GameData::Show::Not),
                      context.constData());
             setTheLongWay(longWay, 0, change.first, change.second);
@@ -198,8 +209,7 @@ void TestPlainValues::aBatchChangesOnlyTheLineHoldingTheValue()
             QVERIFY2(batch.ShownRow() == shownBefore, context.constData());
             QVERIFY2(batch.Value(0, change.first) == longWay.Value(0, change.first),
                      context.constData());
-        }
-    }
+        });
 }
 
 void TestPlainValues::showingComparesWithTheTextsOnShow_data()
