@@ -274,8 +274,10 @@ QList<EditHistory::Cell> VehicleTableWindow::selectedCells() const
                 selected.emplace_back(row, column);
         }
     }
-    // Ranges may overlap.
-    std::sort(selected.begin(), selected.end());
+    // Ranges may overlap, or come in any order; one range, the common case,
+    // comes sorted.
+    if (!std::is_sorted(selected.begin(), selected.end()))
+        std::sort(selected.begin(), selected.end());
     selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
 
     QList<EditHistory::Cell> cells;
