@@ -2,6 +2,8 @@
 
 #include "VehicleTableModel.h"
 
+#include <algorithm>
+
 VehicleChange::VehicleChange(VehicleTableModel &model, QList<Row> rows, const QString &text,
                              int typingCell, std::function<void(int)> aboutToChange)
     : QUndoCommand(text), m_model(model), m_rows(std::move(rows)), m_typingCell(typingCell),
@@ -30,8 +32,15 @@ void VehicleChange::apply(bool after)
     if (!m_rows.isEmpty() && m_aboutToChange)
         m_aboutToChange(m_rows.front().row);
     const VehicleTableModel::Batch batch(m_model);
-    for (const Row &row : std::as_const(m_rows))
-        m_model.restore(row.row, after ? row.after : row.before);
+    if (after) {
+        for (const Row &row : std::as_const(m_rows))
+            m_model.restore(row.row, row.after);
+        return;
+    }
+    // Backwards: where two rows hold one line (two spellings of one
+    // identifier), the first row's state before is the oldest.
+    for (auto row = m_rows.crbegin(); row != m_rows.crend(); ++row)
+        m_model.restore(row->row, row->before);
 }
 
 int VehicleChange::id() const

@@ -21,6 +21,7 @@ private slots:
     void nestedBatchesSignalAtTheOutermostEnd();
     void batchWithoutChangeSignalsNothing();
     void singleCellsStillSignalAtOnce();
+    void undoingPutsBackALineTwoRowsShare();
 
 private:
     GameData m_data;
@@ -102,5 +103,24 @@ void TestModelBatch::singleCellsStillSignalAtOnce()
 }
 
 // The history's undo and redo actions need a GUI application.
+void TestModelBatch::undoingPutsBackALineTwoRowsShare()
+{
+    // ABC and abc are two spellings of one identifier: both rows find the
+    // first line, and a batch changes it once for each, in any order.
+    const Lines handling{"ABC 1 2 3", "abc 4 5 6", "Z 7 8 9"};
+    m_data.SetLines(handling, {});
+    QCOMPARE(m_model->rowCount(), 3);
+    QVERIFY(m_history->setValues({{0, 0, QStringLiteral("10")},
+                                  {1, 1, QStringLiteral("20")},
+                                  {0, 2, QStringLiteral("30")},
+                                  {1, 0, QStringLiteral("40")}},
+                                 QStringLiteral("four")));
+    QCOMPARE(m_data.HandlingLines().at(0), QByteArray("ABC 40 20 30"));
+    m_history->stack()->undo();
+    QCOMPARE(m_data.HandlingLines(), handling);
+    m_history->stack()->redo();
+    QCOMPARE(m_data.HandlingLines().at(0), QByteArray("ABC 40 20 30"));
+}
+
 QTEST_MAIN(TestModelBatch)
 #include "TestModelBatch.moc"
