@@ -104,18 +104,6 @@ bool isChoice(const Rule &rule, QByteArrayView value, std::optional<double> numb
 
 namespace ValueCheck {
 
-bool holdsNumber(int column)
-{
-    const Rule *rule = ruleAt(column);
-    return rule && rule->number;
-}
-
-QString statedRange(int column)
-{
-    const Rule *rule = ruleAt(column);
-    return rule ? rule->bracket : QString();
-}
-
 QString problem(int column, QByteArrayView value)
 {
     const Rule *rule = ruleAt(column);

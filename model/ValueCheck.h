@@ -13,14 +13,6 @@
 
 namespace ValueCheck {
 
-// Whether the game reads the column as a number: every value but the drive
-// type, the engine type and the flags, the wheel model and scale included.
-bool holdsNumber(int column);
-
-// The bracket of the column's help text that a value must keep to, such as
-// "[0.0-1.0]"; empty when the help gives none.
-QString statedRange(int column);
-
 // Why the game may not read the value as meant, as a sentence for the player;
 // empty when nothing is wrong with it or the column has no rule.
 QString problem(int column, QByteArrayView value);
