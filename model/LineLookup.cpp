@@ -34,42 +34,6 @@ bool isWordKey(QByteArrayView key)
                                           [](char c) { return c == ',' || c == ' ' || c == '\t'; });
 }
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-// Whether the two lines are the same once every run of blanks and tabs in
-// each is taken as one separator: then they hold the same words in the same
-// places between their commas.
-bool sameButForBlankRuns(QByteArrayView a, QByteArrayView b)
-{
-    // Both mostly begin with the same bytes, which a plain comparison gets
-    // past faster than the walk; the walk starts where they first differ.
-    const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    qsizetype i = differ.first - a.begin();
-    qsizetype j = differ.second - b.begin();
-    // A run of blanks that the two share in part is walked from its start.
-    while (i > 0 && j > 0 && isBlank(a[i - 1]) && isBlank(b[j - 1])) {
-        --i;
-        --j;
-    }
-    while (i < a.size() && j < b.size()) {
-        if (isBlank(a[i]) && isBlank(b[j])) {
-            while (i < a.size() && isBlank(a[i]))
-                ++i;
-            while (j < b.size() && isBlank(b[j]))
-                ++j;
-        } else if (a[i] == b[j]) {
-            ++i;
-            ++j;
-        } else {
-            return false;
-        }
-    }
-    return i == a.size() && j == b.size();
-}
-
 } // namespace
 
 size_t LineLookup::KeyHash::operator()(std::string_view key) const
@@ -138,15 +102,15 @@ std::optional<int> LineLookup::FindIDELine(const Lines &ide, QByteArrayView key)
 
 void LineLookup::DefinitionLineChanged(const Lines &ide, int index, QByteArrayView oldLine)
 {
-    // Showing a vehicle changes only how long its definition line's runs of
-    // blanks are, which leaves its words as they were: nothing to look up.
-    if (sameButForBlankRuns(ide[index], oldLine))
-        return;
     QVarLengthArray<QByteArrayView, 16> now;
     DefinitionLine::ForEachKeyWord(ide[index], [&now](QByteArrayView word) { now.append(word); });
     QVarLengthArray<QByteArrayView, 16> before;
     DefinitionLine::ForEachKeyWord(oldLine,
                                    [&before](QByteArrayView word) { before.append(word); });
+    // Most rewrites (the wheel fields, the blanks) leave the words as they
+    // were: nothing to look up then.
+    if (now == before)
+        return;
     // Words the line no longer holds: the next line that holds one takes over.
     for (QByteArrayView word : std::as_const(before)) {
         if (now.contains(word))
