@@ -106,9 +106,7 @@ void GameData::showLine(std::optional<int> lineIndex)
     const bool rebuiltWithEmptyValue = m_invalidValue.contains(index);
     QByteArray &line = m_handling.lines[index];
     if (!rebuiltWithEmptyValue) {
-        // Normalising leaves a run of blanks at the very end of a line.
-        const bool singleSpaced = IsSingleSpaced(line) || IsSingleSpaced(OneSpace(line));
-        if (singleSpaced && !line.isEmpty() && line.front() != ' ' && line.back() != ' ') {
+        if (HandlingLine::IsPlain(line) || HandlingLine::IsPlain(OneSpace(line))) {
             // A plain line is what its own values rebuild, so the line is
             // the same whether or not the texts on show before differ from
             // its values. They are read from it when something asks.
@@ -181,9 +179,7 @@ void GameData::UpdateVehic(int lineIndex, int field, QByteArrayView value)
             // The line's values are those of its normalised form, which is
             // mostly plain: then the value is put in its place there.
             QByteArray normalised = line;
-            if (!HandlingLine::IsPlain(normalised))
-                OneSpace(normalised);
-            if (HandlingLine::IsPlain(normalised)) {
+            if (HandlingLine::IsPlain(normalised) || HandlingLine::IsPlain(OneSpace(normalised))) {
                 if (std::optional<QByteArray> spliced =
                         HandlingLine::WithPlainValue(normalised, field, value)) {
                     m_handling.lines[lineIndex] = std::move(*spliced);
@@ -455,21 +451,13 @@ bool GameData::SetValue(int row, int column, QByteArrayView value, Show show)
         return true;
     }
     const int ide = *ideLineOf(row);
-    if (ide != m_shownIDE && show == Show::First) {
-        // The vehicle's definition line moved since it was shown: the other
-        // wheel field keeps what the line holds.
-        const std::optional<DefinitionLine::Wheels> wheels =
-            DefinitionLine::ReadWheels(m_ide.lines[ide]);
-        const bool model = column == VehicleColumn::WheelModel;
-        UpdateIDE(ide, model ? value : QByteArrayView(wheels ? wheels->model : QByteArray()),
-                  model ? QByteArrayView(wheels ? wheels->scale : QByteArray()) : value);
-        return true;
-    }
     if (ide != m_shownIDE) {
-        // A line not on show is normalised as showing it would be, and the
-        // other wheel field keeps what it holds.
+        // A line not on show (a batch, or a vehicle on show whose definition
+        // line moved since): the other wheel field keeps what the line
+        // holds. A batch writes the line as showing it would have left it.
         QByteArray line = m_ide.lines[ide];
-        OneSpace(line);
+        if (show == Show::Not)
+            OneSpace(line);
         const std::optional<DefinitionLine::WheelViews> wheels = DefinitionLine::WheelsIn(line);
         const bool model = column == VehicleColumn::WheelModel;
         const QByteArrayView other =

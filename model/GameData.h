@@ -84,7 +84,8 @@ public:
 
     // Shows the vehicle: its handling line and its definition line are
     // normalised as LoadVehic and LoadIDE do. Changing a vehicle's value
-    // shows it first, so that every change is made as the window makes it.
+    // shows it first (SetValue with Show::First, the default), so that the
+    // change is made as the window makes it.
     void ShowVehicle(int row);
     int ShownRow() const { return m_shownRow; }
 
@@ -227,9 +228,11 @@ private:
     // survive being read again (empty, or holding a blank or tab).
     QHash<int, int> m_invalidValue;
 
-    // The last two lines read into values, by their bytes: the views ask for
-    // one vehicle's values column by column, each time of the line as it is
-    // and as it was saved, and reading a line costs more than comparing it.
+    // The last two lines read into values, by their bytes. A line that
+    // HandlingLine::ValueInPlace cannot read (one rebuilt with an emptied
+    // value, or one still irregular once normalised) is read whole, and the
+    // views ask for a vehicle's values column by column, as it is and as it
+    // was saved: reading a line costs more than comparing it.
     struct ReadLine
     {
         bool used = false;

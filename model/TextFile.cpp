@@ -122,10 +122,10 @@ bool IsSingleSpaced(QByteArrayView text)
 {
     if (text.contains('\t'))
         return false;
-    // Eight bytes at a time. Showing each vehicle of a batch asks this of
-    // both its lines, and in the benchmark QByteArrayView's search for two
-    // blanks cost some 1,600 instructions on a 170-byte line, a loop over
-    // the bytes some 770, and this some 250.
+    // Eight bytes at a time. Showing a vehicle asks this of both its lines,
+    // and a batch of the line of every value it writes; in the benchmark
+    // QByteArrayView's search for two blanks cost some 1,600 instructions on
+    // a 170-byte line, a loop over the bytes some 770, and this some 250.
     constexpr quint64 Blanks = 0x2020202020202020ULL;
     constexpr quint64 Low7 = 0x7F7F7F7F7F7F7F7FULL;
     const char *const bytes = text.data();
