@@ -9,7 +9,6 @@
 #include <QUndoStack>
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 EditHistory::EditHistory(VehicleTableModel &model, QObject *parent)
@@ -97,13 +96,7 @@ bool EditHistory::setValues(const QList<Cell> &cells, const QString &description
 
 void EditHistory::revertVehicles(const QList<int> &rows, const QString &description)
 {
-    const GameData &data = m_model.gameData();
-    QList<int> changed;
-    for (int row : rows) {
-        if (data.IsVehicleChanged(row))
-            changed.append(row);
-    }
-    revertChanged(changed, description);
+    revertChanged(rows, description);
 }
 
 void EditHistory::revertAllVehicles(const QString &description)
@@ -120,8 +113,6 @@ void EditHistory::revertChanged(const QList<int> &rows, const QString &descripti
         if (!m_model.gameData().IsVehicleChanged(row))
             continue;
         VehicleChange::Row change{row, m_model.stateOf(row), m_model.gameData().SavedStateOf(row)};
-        // The saved lines hold no emptied value.
-        change.after.invalidField = -1;
         m_model.restore(row, change.after);
         changes.append(change);
     }

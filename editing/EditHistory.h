@@ -83,7 +83,7 @@ private:
     // One step of changes already made (see VehicleChange); typingCell is the
     // column typed into, or -1.
     void push(QList<VehicleChange::Row> rows, const QString &description, int typingCell);
-    // Reverts rows whose values are known to differ.
+    // Reverts those of the rows whose values differ from the files.
     void revertChanged(const QList<int> &rows, const QString &description);
 
     VehicleTableModel &m_model;
