@@ -30,8 +30,6 @@ QVariant VehicleListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         return m_vehicles.headerData(index.row(), Qt::Vertical, Qt::DisplayRole);
-    case KeyRole:
-        return m_vehicles.headerData(index.row(), Qt::Vertical, VehicleTableModel::KeyRole);
     case Qt::FontRole:
         // A vehicle whose values differ from the files is bold; only the
         // weight is given, so the list's own font decides the rest.

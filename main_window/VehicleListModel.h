@@ -14,9 +14,6 @@ class VehicleListModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    // The full identifier of the entry's own line, as a QByteArray.
-    static constexpr int KeyRole = Qt::UserRole;
-
     explicit VehicleListModel(VehicleTableModel &vehicles, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -63,10 +63,7 @@ frmTarvik::frmTarvik(Platform &platform, QWidget *parent)
 
     connect(m_vehicles, &QAbstractItemModel::dataChanged, this, &frmTarvik::vehiclesChanged);
     // An undo or redo of another vehicle's change shows that vehicle first.
-    connect(m_history, &EditHistory::aboutToChange, this, [this](int row) {
-        if (row != CurrentRow())
-            ShowRow(row);
-    });
+    connect(m_history, &EditHistory::aboutToChange, this, &frmTarvik::ShowRow);
 
     if (QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -125,7 +122,7 @@ void frmTarvik::loadGameDir(const QString &dir)
     m_vehicles->load(dir);
     m_history->clear();
     ExplainEmptyList(cmbVehicles, m_data);
-    if (m_vehicleList->rowCount() > 0) {
+    if (m_vehicles->rowCount() > 0) {
         cmbVehicles->setCurrentIndex(0);
         showVehicle();
     } else {
@@ -212,11 +209,6 @@ void frmTarvik::valueChanged(int index)
 {
     writeField(index, txtValue[index]->text());
     placeWheelsAfterEdit(index);
-}
-
-void frmTarvik::wheelFieldChanged(int column, const QString &text)
-{
-    writeField(column, text);
 }
 
 void frmTarvik::writeField(int column, const QString &text)

@@ -1,8 +1,8 @@
 // The editor window. It owns the game data for the whole run and shows the
 // current vehicle in 32 value fields on three pages and its wheel values on a
-// fourth. Every change of a field's text, typed or set by the program, is
-// written into the vehicle's line in memory at once; only "Save Changes" (or
-// Ctrl+S) writes the files.
+// fourth. Every change the user makes (typing, a choice list, the flags
+// editor) is written into the vehicle's line in memory at once, as a step of
+// the undo history; only "Save Changes" (or Ctrl+S) writes the files.
 //
 // The game directory is established on the window's first activation, from
 // the one given for this run, else the stored setting, else by asking; later
@@ -17,21 +17,18 @@
 #include <QWidget>
 
 #include <array>
-#include <optional>
 
 class EditHistory;
 class FieldMarks;
 class Platform;
 class QButtonGroup;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class SuspensionSample;
-class VehicleListModel;
 class VehicleTableModel;
 class VehicleTableWindow;
 class sillyButton;
@@ -113,7 +110,6 @@ private:
     void vehiclesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 
     void valueChanged(int index);
-    void wheelFieldChanged(int column, const QString &text);
     // Writes a field's text into the vehicle on show, as one undo step or,
     // for a keystroke, merged with the keystrokes before it.
     void writeField(int column, const QString &text);
@@ -139,7 +135,6 @@ private:
     int m_writing = -1;
     QString m_gameDirForThisRun;
 
-    VehicleListModel *m_vehicleList = nullptr;
     QComboBox *cmbVehicles = nullptr;
     std::array<QLineEdit *, ValueCount> txtValue{};
     QComboBox *cmbDriveType = nullptr;

@@ -89,8 +89,7 @@ void frmTarvik::buildWindow()
 
     cmbVehicles = new QComboBox(this);
     cmbVehicles->setObjectName(QStringLiteral("cmbVehicles"));
-    m_vehicleList = new VehicleListModel(*m_vehicles, cmbVehicles);
-    cmbVehicles->setModel(m_vehicleList);
+    cmbVehicles->setModel(new VehicleListModel(*m_vehicles, cmbVehicles));
     // Sizing to the contents would measure every entry of a large list.
     cmbVehicles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto *view = qobject_cast<QListView *>(cmbVehicles->view()))
@@ -327,10 +326,10 @@ void frmTarvik::buildWheelsPage()
     // What is typed merges into keystrokes; a pick from the list, by mouse
     // or by the arrow keys, is a step of its own as in the other lists.
     connect(cmbRims->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString &text) { wheelFieldChanged(VehicleColumn::WheelModel, text); });
+            [this](const QString &text) { writeField(VehicleColumn::WheelModel, text); });
     connect(cmbRims, &QComboBox::activated, this, [this](int row) {
         m_picked = true;
-        wheelFieldChanged(VehicleColumn::WheelModel, cmbRims->itemText(row));
+        writeField(VehicleColumn::WheelModel, cmbRims->itemText(row));
         m_picked = false;
     });
 
@@ -352,7 +351,7 @@ void frmTarvik::buildWheelsPage()
     txtWheelSize->setValidator(wheelValidator);
     txtWheelSize->setGeometry(twipRect(1140, 2940, 1215, 285));
     connect(txtWheelSize, &QLineEdit::textChanged, this,
-            [this](const QString &text) { wheelFieldChanged(VehicleColumn::WheelScale, text); });
+            [this](const QString &text) { writeField(VehicleColumn::WheelScale, text); });
 
     tabStops[Wheels] << cmbRims << txtWheelSize;
 }

@@ -5,19 +5,20 @@
 
 #include "VehicleTableWindow.h"
 
+#include <QAction>
 #include <QMenu>
-#include <QShortcut>
 
 void frmTarvik::addVehicleListAccess()
 {
-    auto *allVehicles = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
-    connect(allVehicles, &QShortcut::activated, this, &frmTarvik::ShowAllVehicles);
-    // On the vehicle list's context menu, after the reverts.
-    vehicleListMenu->addSeparator();
-    QAction *showAll = vehicleListMenu->addAction(QStringLiteral("Show all vehicles"), this,
-                                                  &frmTarvik::ShowAllVehicles);
+    // One action: its key works anywhere in the window, and it stands on
+    // the vehicle list's context menu, after the reverts.
+    auto *showAll = new QAction(QStringLiteral("Show all vehicles"), this);
     showAll->setObjectName(QStringLiteral("actShowAllVehicles"));
     showAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(showAll, &QAction::triggered, this, &frmTarvik::ShowAllVehicles);
+    addAction(showAll);
+    vehicleListMenu->addSeparator();
+    vehicleListMenu->addAction(showAll);
 }
 
 void frmTarvik::ShowAllVehicles()
