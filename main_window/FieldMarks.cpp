@@ -1,13 +1,12 @@
 #include "FieldMarks.h"
 
+#include "ValueMarks.h"
 #include "VehicleTableModel.h"
 
 #include <QWidget>
 
-// Pale enough that black text reads as well as on white, distinct on the
-// program's blue panels and from each other.
-const QColor FieldMarks::ChangedTint(255, 243, 176);
-const QColor FieldMarks::WarningTint(255, 176, 160);
+const QColor FieldMarks::ChangedTint = ValueMarks::ChangedTint;
+const QColor FieldMarks::WarningTint = ValueMarks::WarningTint;
 
 FieldMarks::FieldMarks(const VehicleTableModel &model, QObject *parent)
     : QObject(parent), m_model(model)
@@ -29,15 +28,7 @@ void FieldMarks::show(int row)
         const QModelIndex index = m_model.index(row, field.column);
         const bool changed = index.data(VehicleTableModel::ChangedRole).toBool();
         const QString warning = index.data(VehicleTableModel::WarningRole).toString();
-        QStringList tips;
-        if (changed) {
-            const QString saved = index.data(VehicleTableModel::SavedValueRole).toString();
-            tips << QStringLiteral("In the file: %1")
-                        .arg(saved.isEmpty() ? QStringLiteral("(empty)") : saved);
-        }
-        if (!warning.isEmpty())
-            tips << QStringLiteral("The game may not read this as meant. %1").arg(warning);
-        apply(field, changed, warning, tips.join(u'\n'));
+        apply(field, changed, warning, ValueMarks::toolTip(index));
     }
 }
 

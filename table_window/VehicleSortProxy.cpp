@@ -2,10 +2,10 @@
 
 #include "Cp1252.h"
 #include "TableText.h"
+#include "ValueMarks.h"
 #include "VehicleTableModel.h"
 
 #include <QBrush>
-#include <QColor>
 #include <QFont>
 
 #include <algorithm>
@@ -19,9 +19,6 @@ QFont boldFont()
     font.setBold(true);
     return font;
 }
-
-// A soft amber that keeps dark text readable.
-const QColor WarningBackground(255, 224, 150);
 
 } // namespace
 
@@ -178,40 +175,30 @@ bool VehicleSortProxy::filterAcceptsRow(int sourceRow, const QModelIndex &) cons
 
 QVariant VehicleSortProxy::data(const QModelIndex &index, int role) const
 {
+    // Marked as the editor window marks its fields.
     switch (role) {
     case Qt::FontRole:
         if (QSortFilterProxyModel::data(index, VehicleTableModel::ChangedRole).toBool())
             return boldFont();
         break;
     case Qt::BackgroundRole:
-        if (!QSortFilterProxyModel::data(index, VehicleTableModel::WarningRole)
-                 .toString()
-                 .isEmpty())
-            return QBrush(WarningBackground);
-        break;
-    case Qt::ForegroundRole:
-        // Dark text on the amber, whatever the palette's text colour is.
-        if (!QSortFilterProxyModel::data(index, VehicleTableModel::WarningRole)
-                 .toString()
-                 .isEmpty())
-            return QBrush(Qt::black);
-        break;
-    case Qt::ToolTipRole: {
-        const QString warning =
-            QSortFilterProxyModel::data(index, VehicleTableModel::WarningRole).toString();
+    case Qt::ForegroundRole: {
+        const bool warning = !QSortFilterProxyModel::data(index, VehicleTableModel::WarningRole)
+                                  .toString()
+                                  .isEmpty();
         const bool changed =
             QSortFilterProxyModel::data(index, VehicleTableModel::ChangedRole).toBool();
-        QStringList lines;
-        if (!warning.isEmpty())
-            lines << warning;
-        if (changed)
-            lines << QStringLiteral("In the files: %1")
-                         .arg(QSortFilterProxyModel::data(index, VehicleTableModel::SavedValueRole)
-                                  .toString());
-        if (!lines.isEmpty())
-            return lines.join(u'\n');
-        break;
+        if (!warning && !changed)
+            break;
+        // Dark text on the tint, whatever the palette's text colour is.
+        if (role == Qt::ForegroundRole)
+            return QBrush(Qt::black);
+        return QBrush(warning ? ValueMarks::WarningTint : ValueMarks::ChangedTint);
     }
+    case Qt::ToolTipRole:
+        if (const QString tip = ValueMarks::toolTip(index); !tip.isEmpty())
+            return tip;
+        break;
     default:
         break;
     }

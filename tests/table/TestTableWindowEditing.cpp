@@ -151,7 +151,7 @@ void TestTableWindowEditing::changedCellsAndVehiclesAreBold()
     typeText(editor, QStringLiteral("5"));
     QTest::keyClick(editor, Qt::Key_Return);
     QVERIFY(mass.data(Qt::FontRole).value<QFont>().bold());
-    QCOMPARE(mass.data(Qt::ToolTipRole).toString(), QStringLiteral("In the files: 9"));
+    QCOMPARE(mass.data(Qt::ToolTipRole).toString(), QStringLiteral("In the file: 9"));
     QVERIFY(!cellOf(*m_table, Echo, 1).data(Qt::FontRole).value<QFont>().bold());
     QVERIFY(model->headerData(mass.row(), Qt::Vertical, Qt::FontRole).value<QFont>().bold());
     QVERIFY(!model->headerData(cellOf(*m_table, Alpha, Mass).row(), Qt::Vertical, Qt::FontRole)

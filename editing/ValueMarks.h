@@ -1,0 +1,23 @@
+// How every window marks a value: bold on a pale tint when it differs from
+// the files, a pale red tint when the game may not read it as meant, and a
+// tooltip that says what the files hold and what may be wrong.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QModelIndex;
+
+namespace ValueMarks {
+
+// Pale enough that black text reads as well as on white, distinct on the
+// editor window's blue panels and from each other.
+inline constexpr QColor ChangedTint(255, 243, 176);
+inline constexpr QColor WarningTint(255, 176, 160);
+
+// The tooltip of a cell of the vehicle model (or of a view of it): what the
+// files hold when the value differs, and why the game may not read it as
+// meant. Empty when neither.
+QString toolTip(const QModelIndex &index);
+
+} // namespace ValueMarks
