@@ -25,7 +25,6 @@ QFont boldFont()
 VehicleSortProxy::VehicleSortProxy(QObject *parent) : QSortFilterProxyModel(parent)
 {
     setDynamicSortFilter(false);
-    setFilterCaseSensitivity(Qt::CaseInsensitive);
 }
 
 void VehicleSortProxy::setSourceModel(QAbstractItemModel *source)

@@ -27,7 +27,6 @@ public:
     // Keeps the rows whose list name holds the text, ignoring case; an empty
     // text keeps every row.
     void setNameFilter(const QString &text);
-    QString nameFilter() const { return m_nameFilter; }
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,

@@ -20,7 +20,6 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QTableView>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -293,9 +292,15 @@ QList<EditHistory::Cell> VehicleTableWindow::selectedCells() const
         if (data.HasColumn(row, column))
             cells.append({row, column, QString()});
     }
-    // The texts are read from the vehicles' bytes directly (asking the item
-    // model cell by cell costs more than the change itself), in the order
-    // of their lines in memory rather than the table's.
+    return cells;
+}
+
+void VehicleTableWindow::readTexts(QList<EditHistory::Cell> &cells) const
+{
+    // From the vehicles' bytes directly (asking the item model cell by cell
+    // costs more than the change itself), in the order of their lines in
+    // memory rather than the table's.
+    const GameData &data = m_vehicles.gameData();
     std::vector<int> rows(size_t(cells.size()));
     for (qsizetype k = 0; k < cells.size(); ++k)
         rows[size_t(k)] = cells[k].row;
@@ -303,7 +308,6 @@ QList<EditHistory::Cell> VehicleTableWindow::selectedCells() const
         EditHistory::Cell &cell = cells[k];
         cell.text = Cp1252::decode(data.Value(cell.row, cell.column));
     }
-    return cells;
 }
 
 QString VehicleTableWindow::cellName(int row, int column) const
@@ -356,7 +360,9 @@ void VehicleTableWindow::scaleSelected()
     // how many there are; each is read once.
     QList<EditHistory::Cell> cells;
     QList<double> numbers;
-    for (const EditHistory::Cell &cell : selectedCells()) {
+    QList<EditHistory::Cell> selected = selectedCells();
+    readTexts(selected);
+    for (const EditHistory::Cell &cell : std::as_const(selected)) {
         if (!holdsQuantity(cell.column))
             continue;
         if (const std::optional<double> number = TableText::number(cell.text)) {
@@ -386,12 +392,12 @@ void VehicleTableWindow::scaleSelected()
 
 void VehicleTableWindow::revertSelected()
 {
+    const GameData &data = m_vehicles.gameData();
     QList<EditHistory::Cell> cells;
     for (EditHistory::Cell cell : selectedCells()) {
-        const QModelIndex index = m_vehicles.index(cell.row, cell.column);
-        if (!index.data(VehicleTableModel::ChangedRole).toBool())
+        if (!data.IsChanged(cell.row, cell.column))
             continue;
-        cell.text = index.data(VehicleTableModel::SavedValueRole).toString();
+        cell.text = Cp1252::decode(data.SavedValue(cell.row, cell.column));
         cells.append(cell);
     }
     if (cells.isEmpty())

@@ -69,9 +69,11 @@ private:
     void currentChanged(const QModelIndex &current);
 
     // The selected cells as the vehicle model's rows and columns, in the
-    // table's order, with their texts; cells with no place for a value
-    // (no definition line for the wheel fields) left out.
+    // table's order, their texts left empty; cells with no place for a
+    // value (no definition line for the wheel fields) left out.
     QList<EditHistory::Cell> selectedCells() const;
+    // Reads the cells' texts as the vehicles hold them.
+    void readTexts(QList<EditHistory::Cell> &cells) const;
     // Writes the cells as one step; false, with a message naming the cell,
     // when one refuses its text.
     bool apply(const QList<EditHistory::Cell> &cells, const QString &description);
