@@ -5,7 +5,6 @@
 #include "GameData.h"
 #include "Stopwatch.h"
 #include "TableDialogs.h"
-#include "VehicleSortProxy.h"
 #include "VehicleTableModel.h"
 #include "VehicleTableWindow.h"
 
@@ -150,4 +149,3 @@ TableBench::Figures TableBench::Run(const QString &gameDir, int repetitions)
         figures.error = dialogs.lastMessage;
     return figures;
 }
-

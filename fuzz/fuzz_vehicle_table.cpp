@@ -13,12 +13,12 @@
 #include "GameData.h"
 #include "Require.h"
 #include "ShownVehicle.h"
+#include "TempGame.h"
 #include "TextFile.h"
 #include "VehicleColumns.h"
 #include "VehicleTableModel.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -44,14 +44,6 @@ QTemporaryDir &workDir()
 QByteArray bytesOf(const std::string &text)
 {
     return QByteArray(text.data(), qsizetype(text.size()));
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<unreadable>");
-    return file.readAll();
 }
 
 // A game folder under the work folder holding the two files.
@@ -156,11 +148,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(tableSaved.vehicle == windowSaved.vehicle && tableSaved.field == windowSaved.field,
             "the two saves name another invalid value");
     if (tableSaved.ok()) {
-        requireEqual(fileBytes(tableDir + QStringLiteral("/data/handling.cfg")),
-                     fileBytes(windowDir + QStringLiteral("/data/handling.cfg")),
+        requireEqual(TempGame::read(tableDir + QStringLiteral("/data/handling.cfg")),
+                     TempGame::read(windowDir + QStringLiteral("/data/handling.cfg")),
                      "the two saves wrote other handling files");
-        requireEqual(fileBytes(tableDir + QStringLiteral("/data/default.ide")),
-                     fileBytes(windowDir + QStringLiteral("/data/default.ide")),
+        requireEqual(TempGame::read(tableDir + QStringLiteral("/data/default.ide")),
+                     TempGame::read(windowDir + QStringLiteral("/data/default.ide")),
                      "the two saves wrote other definition files");
     }
     return 0;
