@@ -127,6 +127,42 @@ inline void clickCell(const VehicleTableWindow &table, const QModelIndex &cell,
     QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(cell).center());
 }
 
+// The fixture of the All Vehicles window tests: the editor window on the
+// game above with the All Vehicles window open on the recording dialogs, and
+// the settings in a folder of the test's own (cleared for every test). A
+// test derives from it and calls isolate(), openWindows() and closeWindows()
+// from its initTestCase(), init() and cleanup().
+class TableWindowTest : public QObject
+{
+protected:
+    QTemporaryDir m_settings;
+    TempGame *m_game = nullptr;
+    FakePlatform *m_platform = nullptr;
+    frmTarvik *m_window = nullptr;
+    FakeTableDialogs m_dialogs;
+    VehicleTableWindow *m_table = nullptr;
+
+    void isolate()
+    {
+        QVERIFY(m_settings.isValid());
+        isolateSettings(m_settings);
+    }
+    void openWindows()
+    {
+        m_dialogs = FakeTableDialogs();
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TarvikLumo"))
+            .clear();
+        QVERIFY(WindowKit::openStandardWindow(m_game, m_platform, m_window, writeGame));
+        m_table = openTable(*m_window, m_dialogs);
+        QVERIFY(m_table);
+    }
+    void closeWindows()
+    {
+        WindowKit::closeStandardWindow(m_game, m_platform, m_window);
+        m_table = nullptr;
+    }
+};
+
 // The handling line of an identifier as it stands in memory.
 inline QByteArray lineOf(const frmTarvik &window, const QByteArray &id)
 {

@@ -10,7 +10,7 @@
 using namespace TableKit;
 using namespace WindowKit;
 
-class TestTableWindowBatch : public QObject
+class TestTableWindowBatch : public TableWindowTest
 {
     Q_OBJECT
 
@@ -32,13 +32,6 @@ private slots:
     void refusedPasteNamesTheCellAndChangesNothing();
 
 private:
-    QTemporaryDir m_settings;
-    TempGame *m_game = nullptr;
-    FakePlatform *m_platform = nullptr;
-    frmTarvik *m_window = nullptr;
-    FakeTableDialogs m_dialogs;
-    VehicleTableWindow *m_table = nullptr;
-
     // Selects the cells with Ctrl+clicks, the first a plain click.
     void select(const QList<QPair<int, int>> &cells)
     {
@@ -55,23 +48,20 @@ private:
 
 void TestTableWindowBatch::initTestCase()
 {
-    QVERIFY(m_settings.isValid());
-    isolateSettings(m_settings);
+    isolate();
 }
 
 void TestTableWindowBatch::init()
 {
-    m_dialogs = FakeTableDialogs();
-    QVERIFY(openStandardWindow(m_game, m_platform, m_window, writeGame));
-    m_table = openTable(*m_window, m_dialogs);
-    QVERIFY(m_table);
+    openWindows();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(QTest::qWaitForWindowActive(m_table));
 }
 
 void TestTableWindowBatch::cleanup()
 {
-    closeStandardWindow(m_game, m_platform, m_window);
-    m_table = nullptr;
+    closeWindows();
 }
 
 using Cells = QList<QPair<int, int>>;

@@ -11,7 +11,7 @@
 using namespace TableKit;
 using namespace WindowKit;
 
-class TestTableWindowEditing : public QObject
+class TestTableWindowEditing : public TableWindowTest
 {
     Q_OBJECT
 
@@ -29,13 +29,6 @@ private slots:
     void choosingInTheEditorWindowSelectsTheRow();
 
 private:
-    QTemporaryDir m_settings;
-    TempGame *m_game = nullptr;
-    FakePlatform *m_platform = nullptr;
-    frmTarvik *m_window = nullptr;
-    FakeTableDialogs m_dialogs;
-    VehicleTableWindow *m_table = nullptr;
-
     // Starts editing the cell with F2, as a user does, and gives its editor.
     QLineEdit *editCell(int row, int column)
     {
@@ -48,22 +41,17 @@ private:
 
 void TestTableWindowEditing::initTestCase()
 {
-    QVERIFY(m_settings.isValid());
-    isolateSettings(m_settings);
+    isolate();
 }
 
 void TestTableWindowEditing::init()
 {
-    m_dialogs = FakeTableDialogs();
-    QVERIFY(openStandardWindow(m_game, m_platform, m_window, writeGame));
-    m_table = openTable(*m_window, m_dialogs);
-    QVERIFY(m_table);
+    openWindows();
 }
 
 void TestTableWindowEditing::cleanup()
 {
-    closeStandardWindow(m_game, m_platform, m_window);
-    m_table = nullptr;
+    closeWindows();
 }
 
 void TestTableWindowEditing::typingInACellWritesEachKeystrokeAsOneStep()

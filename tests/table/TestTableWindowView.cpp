@@ -13,7 +13,7 @@
 using namespace TableKit;
 using namespace WindowKit;
 
-class TestTableWindowView : public QObject
+class TestTableWindowView : public TableWindowTest
 {
     Q_OBJECT
 
@@ -34,13 +34,6 @@ private slots:
     void remembersSizeAndColumnWidths();
 
 private:
-    QTemporaryDir m_settings;
-    TempGame *m_game = nullptr;
-    FakePlatform *m_platform = nullptr;
-    frmTarvik *m_window = nullptr;
-    FakeTableDialogs m_dialogs;
-    VehicleTableWindow *m_table = nullptr;
-
     void clickHeader(int column)
     {
         QHeaderView *header = m_table->table()->horizontalHeader();
@@ -51,23 +44,17 @@ private:
 
 void TestTableWindowView::initTestCase()
 {
-    QVERIFY(m_settings.isValid());
-    isolateSettings(m_settings);
+    isolate();
 }
 
 void TestTableWindowView::init()
 {
-    m_dialogs = FakeTableDialogs();
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TarvikLumo")).clear();
-    QVERIFY(openStandardWindow(m_game, m_platform, m_window, writeGame));
-    m_table = openTable(*m_window, m_dialogs);
-    QVERIFY(m_table);
+    openWindows();
 }
 
 void TestTableWindowView::cleanup()
 {
-    closeStandardWindow(m_game, m_platform, m_window);
-    m_table = nullptr;
+    closeWindows();
 }
 
 void TestTableWindowView::ctrlTOpensOneWindowAndRaisesIt()
