@@ -9,8 +9,11 @@ bool isHistoryKey(const QKeyEvent &event)
     // The field's own bindings of the platform, and those the history adds.
     if (event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo))
         return true;
+    // Asked of every key pressed in every watched field.
+    static const QList<QKeySequence> undo = HistoryKeys::undoKeys();
+    static const QList<QKeySequence> redo = HistoryKeys::redoKeys();
     const QKeySequence pressed(event.keyCombination());
-    return HistoryKeys::undoKeys().contains(pressed) || HistoryKeys::redoKeys().contains(pressed);
+    return undo.contains(pressed) || redo.contains(pressed);
 }
 
 } // namespace
