@@ -1,25 +1,36 @@
 #include "QtTableDialogs.h"
 
-#include <QInputDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QVBoxLayout>
 
 #include <limits>
 
 std::optional<QString> QtTableDialogs::askText(QWidget *owner, const QString &title,
                                                const QString &label, const QString &text)
 {
-    QInputDialog dialog(owner);
-    dialog.setInputMode(QInputDialog::TextInput);
+    // A dialog of its own rather than QInputDialog, whose line edit is not
+    // ours to reach: a value has no length limit, in a cell or here.
+    QDialog dialog(owner);
     dialog.setWindowTitle(title);
-    dialog.setLabelText(label);
-    dialog.setTextValue(text);
-    // A value has no length limit, in a cell or here.
-    if (auto *edit = dialog.findChild<QLineEdit *>())
-        edit->setMaxLength(std::numeric_limits<int>::max());
+    auto *edit = new QLineEdit(text, &dialog);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->selectAll();
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *caption = new QLabel(label, &dialog);
+    caption->setBuddy(edit);
+    layout->addWidget(caption);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.textValue();
+    return edit->text();
 }
 
 void QtTableDialogs::showMessage(QWidget *owner, const QString &title, const QString &text)
