@@ -246,9 +246,11 @@ void frmTarvik::buildGeneralPage()
     const QStringList lights = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                 QStringLiteral("3")};
     addValueField(30, General, Left, 3660, 1260, 300);
-    cmbFrontLights = addChoiceList("cmbFrontLights", General, lights, 4020, 3660, 30);
+    cmbFrontLights =
+        addChoiceList("cmbFrontLights", General, lights, 4020, 3660, VehicleColumn::FrontLights);
     addValueField(31, General, Left, 3960, 1260, 300);
-    cmbRearLights = addChoiceList("cmbRearLights", General, lights, 4020, 3960, 31);
+    cmbRearLights =
+        addChoiceList("cmbRearLights", General, lights, 4020, 3960, VehicleColumn::RearLights);
 }
 
 void frmTarvik::buildEnginePage()

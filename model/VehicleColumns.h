@@ -19,6 +19,8 @@ constexpr int Count = ValueCount + 2;
 constexpr int DriveType = 14;
 constexpr int EngineType = 15;
 constexpr int Flags = 29;
+constexpr int FrontLights = 30;
+constexpr int RearLights = 31;
 
 inline bool isWheel(int column)
 {

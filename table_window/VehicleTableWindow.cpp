@@ -46,8 +46,8 @@ bool holdsQuantity(int column)
     case VehicleColumn::DriveType:
     case VehicleColumn::EngineType:
     case VehicleColumn::Flags:
-    case 30: // front lights
-    case 31: // rear lights
+    case VehicleColumn::FrontLights:
+    case VehicleColumn::RearLights:
     case VehicleColumn::WheelModel:
         return false;
     default:
