@@ -19,3 +19,6 @@ foreach(test View Editing Batch)
         LIBS tarvik_window)
     target_include_directories(test_table_window_${lower} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/window)
 endforeach()
+tarvik_add_test(test_vehicle_sort_proxy GUI
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/table/TestVehicleSortProxy.cpp
+    LIBS tarvik_table_window)
