@@ -50,48 +50,84 @@ bool EditHistory::changeValue(int row, int column, const QString &text, const QS
 
 bool EditHistory::setValues(const QList<Cell> &cells, const QString &description, Cell *refused)
 {
-    // Every text is checked before any is written.
-    const GameData &data = m_model.gameData();
-    QList<QByteArray> bytes;
-    bytes.reserve(cells.size());
+    // The first cell refused, in the cells' order, whether for a character
+    // the files cannot hold or for what its bytes would do.
+    QList<Value> values;
+    values.reserve(cells.size());
+    qsizetype unencodable = -1;
     for (const Cell &cell : cells) {
-        QByteArray encoded;
-        if (!data.HasColumn(cell.row, cell.column) ||
-            !VehicleTableModel::whyRefused(cell.column, cell.text).isEmpty() ||
-            !Cp1252::encode(cell.text, &encoded)) {
-            if (refused)
-                *refused = cell;
-            return false;
+        QByteArray bytes;
+        if (!Cp1252::encode(cell.text, &bytes)) {
+            unencodable = values.size();
+            break;
         }
-        bytes.append(std::move(encoded));
+        values.append({cell.row, cell.column, std::move(bytes)});
     }
-    // The cells are written in the order of the vehicles' lines in the
-    // file, whatever order the table shows them in. Cells of one vehicle
+    qsizetype first = firstRefused(values);
+    if (first < 0)
+        first = unencodable;
+    if (first >= 0) {
+        if (refused)
+            *refused = cells[first];
+        return false;
+    }
+    write(values, description);
+    return true;
+}
+
+bool EditHistory::setValues(const QList<Value> &values, const QString &description, Value *refused)
+{
+    const qsizetype first = firstRefused(values);
+    if (first >= 0) {
+        if (refused)
+            *refused = values[first];
+        return false;
+    }
+    write(values, description);
+    return true;
+}
+
+qsizetype EditHistory::firstRefused(const QList<Value> &values) const
+{
+    const GameData &data = m_model.gameData();
+    for (qsizetype k = 0; k < values.size(); ++k) {
+        const Value &value = values[k];
+        if (!data.HasColumn(value.row, value.column) ||
+            !VehicleTableModel::whyRefused(value.column, value.bytes).isEmpty())
+            return k;
+    }
+    return -1;
+}
+
+void EditHistory::write(const QList<Value> &values, const QString &description)
+{
+    const GameData &data = m_model.gameData();
+    // The values are written in the order of the vehicles' lines in the
+    // file, whatever order the table shows them in. Values of one vehicle
     // keep their order.
-    std::vector<int> cellRows(size_t(cells.size()));
-    for (qsizetype k = 0; k < cells.size(); ++k)
-        cellRows[size_t(k)] = cells[k].row;
-    const std::vector<qsizetype> order = data.InLineOrder(cellRows);
+    std::vector<int> valueRows(size_t(values.size()));
+    for (qsizetype k = 0; k < values.size(); ++k)
+        valueRows[size_t(k)] = values[k].row;
+    const std::vector<qsizetype> order = data.InLineOrder(valueRows);
     // Each vehicle's lines before its first change and after its last; a
     // batch of values without a wheel field changes no definition line.
-    const bool wheels = std::any_of(cells.cbegin(), cells.cend(), [](const Cell &cell) {
-        return VehicleColumn::isWheel(cell.column);
+    const bool wheels = std::any_of(values.cbegin(), values.cend(), [](const Value &value) {
+        return VehicleColumn::isWheel(value.column);
     });
     const GameData::StateLines lines =
         wheels ? GameData::StateLines::Both : GameData::StateLines::HandlingOnly;
     QList<VehicleChange::Row> rows;
-    rows.reserve(cells.size());
+    rows.reserve(values.size());
     const VehicleTableModel::Batch batch(m_model);
     for (const qsizetype k : order) {
-        const int row = cells[k].row;
+        const int row = values[k].row;
         if (rows.isEmpty() || rows.back().row != row)
             rows.append({row, m_model.stateOf(row, lines), {}});
-        m_model.setValue(row, cells[k].column, bytes[k]);
+        m_model.setValue(row, values[k].column, values[k].bytes);
     }
     for (VehicleChange::Row &row : rows)
         row.after = m_model.stateOf(row.row, lines);
     push(rows, description, -1);
-    return true;
 }
 
 void EditHistory::revertVehicles(const QList<int> &rows, const QString &description)

@@ -26,11 +26,19 @@ class EditHistory : public QObject
     Q_OBJECT
 
 public:
+    // A cell and the text to write into it.
     struct Cell
     {
         int row = -1;
         int column = -1;
         QString text;
+    };
+    // A cell and its value as the files hold it (code page 1252).
+    struct Value
+    {
+        int row = -1;
+        int column = -1;
+        QByteArray bytes;
     };
 
     EditHistory(VehicleTableModel &model, QObject *parent = nullptr);
@@ -55,6 +63,11 @@ public:
     // vehicle is shown: only the lines holding the cells change (see
     // VehicleTableModel::setValue).
     bool setValues(const QList<Cell> &cells, const QString &description, Cell *refused = nullptr);
+    // The same of values already in the files' bytes, which spares a batch
+    // that reads and writes values, such as scaling a column, decoding and
+    // encoding each one.
+    bool setValues(const QList<Value> &values, const QString &description,
+                   Value *refused = nullptr);
 
     // Puts one value back as the files hold it, as one step; false, and no
     // step, when it already is.
@@ -82,6 +95,10 @@ private:
                      bool typing);
     // One step of changes already made (see VehicleChange); typingCell is the
     // column typed into, or -1.
+    // The first value that the model refuses or that has no place, or -1.
+    qsizetype firstRefused(const QList<Value> &values) const;
+    // Writes values already checked, as one step.
+    void write(const QList<Value> &values, const QString &description);
     void push(QList<VehicleChange::Row> rows, const QString &description, int typingCell);
     // Reverts those of the rows whose values differ from the files.
     void revertChanged(const QList<int> &rows, const QString &description);

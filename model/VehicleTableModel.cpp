@@ -20,17 +20,23 @@ void VehicleTableModel::load(const QString &gameDir)
 
 QString VehicleTableModel::whyRefused(int column, const QString &text)
 {
-    if (!Cp1252::canEncode(text))
+    QByteArray bytes;
+    if (!Cp1252::encode(text, &bytes))
         return QStringLiteral("It holds a character that the game files cannot hold.");
-    // One look at each character: a paste or a batch asks this of every
-    // cell it writes.
+    return whyRefused(column, bytes);
+}
+
+QString VehicleTableModel::whyRefused(int column, const QByteArray &value)
+{
+    // One look at each byte: a paste or a batch asks this of every cell it
+    // writes.
     bool lineBreak = false;
     bool comma = false;
     bool blank = false;
-    for (QChar c : text) {
-        lineBreak = lineBreak || c == u'\r' || c == u'\n';
-        comma = comma || c == u',';
-        blank = blank || c == u' ' || c == u'\t';
+    for (const char c : value) {
+        lineBreak = lineBreak || c == '\r' || c == '\n';
+        comma = comma || c == ',';
+        blank = blank || c == ' ' || c == '\t';
     }
     if (lineBreak)
         return QStringLiteral("It holds a line break.");

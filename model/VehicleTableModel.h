@@ -60,10 +60,12 @@ public:
     // into (a blank or tab in a value, a comma in a wheel field). Empty when
     // it can.
     static QString whyRefused(int column, const QString &text);
+    // The same of a value in the files' bytes.
+    static QString whyRefused(int column, const QByteArray &value);
 
-    // A sorting view asks for two indexes a comparison; the base class's
-    // index() asks rowCount() and columnCount() each time, through their
-    // virtual calls, which is a third of what sorting a column costs.
+    // The table window maps every cell it paints or changes through here;
+    // the base class's index() asks rowCount() and columnCount() each time,
+    // through their virtual calls.
     QModelIndex index(int row, int column,
                       const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

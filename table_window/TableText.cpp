@@ -107,10 +107,10 @@ bool isExactTie(double value, int decimals)
 // exact binary value), except that QString::number rounds an exact tie away
 // from zero where std::to_chars rounds it to even, and writes zero without
 // a sign.
-QString fixedLikeQt(double value, int decimals)
+QByteArray fixedLikeQt(double value, int decimals)
 {
     if (!std::isfinite(value))
-        return QString::number(value, 'f', decimals);
+        return QByteArray::number(value, 'f', decimals);
     if (value == 0)
         value = 0.0;
     else if (isExactTie(value, decimals))
@@ -119,30 +119,23 @@ QString fixedLikeQt(double value, int decimals)
     const std::to_chars_result written =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
     if (written.ec != std::errc())
-        return QString::number(value, 'f', decimals);
-    return QString::fromLatin1(digits, written.ptr - digits);
+        return QByteArray::number(value, 'f', decimals);
+    return QByteArray(digits, written.ptr - digits);
 }
 
 } // namespace
 
-QString writtenLike(QStringView like, double value)
+QByteArray writtenLike(QByteArrayView like, double value)
 {
-    const qsizetype point = like.indexOf(u'.');
-    const int decimals = point < 0 ? 0 : int(like.size() - point - 1);
-    // Scaling a column writes one number a vehicle.
-    QString result = fixedLikeQt(value, decimals);
+    // Scaling a column writes one number a vehicle, in the files' bytes.
+    const qsizetype point = like.indexOf('.');
+    const qsizetype size = like.size();
+    const int decimals = point < 0 ? 0 : int(size - point - 1);
+    QByteArray result = fixedLikeQt(value, decimals);
     // "5." keeps its point, so that the value still reads as it was written.
     if (point >= 0 && decimals == 0)
-        result += u'.';
+        result += '.';
     return result;
-}
-
-std::optional<QString> scaled(QStringView text, double factor)
-{
-    const std::optional<double> value = number(text);
-    if (!value)
-        return std::nullopt;
-    return writtenLike(text, *value * factor);
 }
 
 std::optional<double> factor(QStringView text)

@@ -18,12 +18,9 @@ std::optional<double> number(QStringView text);
 // The same of a value's bytes as the files hold them.
 std::optional<double> number(QByteArrayView bytes);
 
-// The value times factor, written with as many decimals as the value had
-// and a full stop; nothing when the value is no plain decimal number.
-std::optional<QString> scaled(QStringView text, double factor);
-// A number written with as many decimals as like, a plain decimal number,
-// has, and a full stop.
-QString writtenLike(QStringView like, double value);
+// A number written with as many decimals as like, a plain decimal number
+// in the files' bytes, has, and a full stop.
+QByteArray writtenLike(QByteArrayView like, double value);
 
 // A factor as the user types it: a number with a full stop or a comma.
 std::optional<double> factor(QStringView text);

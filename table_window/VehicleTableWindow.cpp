@@ -295,19 +295,22 @@ QList<EditHistory::Cell> VehicleTableWindow::selectedCells() const
     return cells;
 }
 
-void VehicleTableWindow::readTexts(QList<EditHistory::Cell> &cells) const
+QList<EditHistory::Value>
+VehicleTableWindow::readValues(const QList<EditHistory::Cell> &cells) const
 {
     // From the vehicles' bytes directly (asking the item model cell by cell
     // costs more than the change itself), in the order of their lines in
     // memory rather than the table's.
     const GameData &data = m_vehicles.gameData();
+    QList<EditHistory::Value> values(cells.size());
     std::vector<int> rows(size_t(cells.size()));
     for (qsizetype k = 0; k < cells.size(); ++k)
         rows[size_t(k)] = cells[k].row;
     for (const qsizetype k : data.InLineOrder(rows)) {
-        EditHistory::Cell &cell = cells[k];
-        cell.text = Cp1252::decode(data.Value(cell.row, cell.column));
+        const EditHistory::Cell &cell = cells[k];
+        values[k] = {cell.row, cell.column, data.Value(cell.row, cell.column)};
     }
+    return values;
 }
 
 QString VehicleTableWindow::cellName(int row, int column) const
@@ -326,16 +329,30 @@ bool VehicleTableWindow::apply(const QList<EditHistory::Cell> &cells, const QStr
     EditHistory::Cell refused;
     if (m_history.setValues(cells, description, &refused))
         return true;
-    const QModelIndex index = m_vehicles.index(refused.row, refused.column);
-    QString why = VehicleTableModel::whyRefused(refused.column, refused.text);
+    warnRefused(refused.row, refused.column, refused.text);
+    return false;
+}
+
+bool VehicleTableWindow::apply(const QList<EditHistory::Value> &values, const QString &description)
+{
+    EditHistory::Value refused;
+    if (m_history.setValues(values, description, &refused))
+        return true;
+    warnRefused(refused.row, refused.column, Cp1252::decode(refused.bytes));
+    return false;
+}
+
+void VehicleTableWindow::warnRefused(int row, int column, const QString &text)
+{
+    const QModelIndex index = m_vehicles.index(row, column);
+    QString why = VehicleTableModel::whyRefused(column, text);
     if (why.isEmpty() && index.isValid())
         why = QStringLiteral("The vehicle has no line to hold it.");
     warn(QStringLiteral("Nothing was changed: \"%1\" cannot stand in %2.\n%3")
-             .arg(refused.text,
-                  index.isValid() ? cellName(refused.row, refused.column)
+             .arg(text,
+                  index.isValid() ? cellName(row, column)
                                   : QStringLiteral("a cell past the table's end"),
                   why));
-    return false;
 }
 
 void VehicleTableWindow::setSelectedTo()
@@ -358,25 +375,23 @@ void VehicleTableWindow::scaleSelected()
 {
     // The numbers are picked out before asking, so that the question can say
     // how many there are; each is read once.
-    QList<EditHistory::Cell> cells;
+    QList<EditHistory::Value> values;
     QList<double> numbers;
-    QList<EditHistory::Cell> selected = selectedCells();
-    readTexts(selected);
-    for (const EditHistory::Cell &cell : std::as_const(selected)) {
-        if (!holdsQuantity(cell.column))
+    for (EditHistory::Value &value : readValues(selectedCells())) {
+        if (!holdsQuantity(value.column))
             continue;
-        if (const std::optional<double> number = TableText::number(cell.text)) {
-            cells.append(cell);
+        if (const std::optional<double> number = TableText::number(value.bytes)) {
+            values.append(std::move(value));
             numbers.append(*number);
         }
     }
-    if (cells.isEmpty()) {
+    if (values.isEmpty()) {
         warn(QStringLiteral("None of the selected cells holds a number to scale."));
         return;
     }
     const std::optional<QString> answer = m_dialogs->askText(
         this, Title,
-        QStringLiteral("Multiply %1 by (1.1 is 10% more):").arg(counted(cells.size(), "number")),
+        QStringLiteral("Multiply %1 by (1.1 is 10% more):").arg(counted(values.size(), "number")),
         QStringLiteral("1.1"));
     if (!answer)
         return;
@@ -385,24 +400,22 @@ void VehicleTableWindow::scaleSelected()
         warn(QStringLiteral("\"%1\" is not a number.").arg(*answer));
         return;
     }
-    for (qsizetype k = 0; k < cells.size(); ++k)
-        cells[k].text = TableText::writtenLike(cells[k].text, numbers[k] * *factor);
-    apply(cells, QStringLiteral("Scale %1 by %2").arg(counted(cells.size(), "cell"), *answer));
+    for (qsizetype k = 0; k < values.size(); ++k)
+        values[k].bytes = TableText::writtenLike(values[k].bytes, numbers[k] * *factor);
+    apply(values, QStringLiteral("Scale %1 by %2").arg(counted(values.size(), "cell"), *answer));
 }
 
 void VehicleTableWindow::revertSelected()
 {
     const GameData &data = m_vehicles.gameData();
-    QList<EditHistory::Cell> cells;
-    for (EditHistory::Cell cell : selectedCells()) {
-        if (!data.IsChanged(cell.row, cell.column))
-            continue;
-        cell.text = Cp1252::decode(data.SavedValue(cell.row, cell.column));
-        cells.append(cell);
+    QList<EditHistory::Value> values;
+    for (const EditHistory::Cell &cell : selectedCells()) {
+        if (data.IsChanged(cell.row, cell.column))
+            values.append({cell.row, cell.column, data.SavedValue(cell.row, cell.column)});
     }
-    if (cells.isEmpty())
+    if (values.isEmpty())
         return;
-    apply(cells, QStringLiteral("Revert %1").arg(counted(cells.size(), "cell")));
+    apply(values, QStringLiteral("Revert %1").arg(counted(values.size(), "cell")));
 }
 
 void VehicleTableWindow::copySelected()

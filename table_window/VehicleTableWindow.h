@@ -72,11 +72,14 @@ private:
     // table's order, their texts left empty; cells with no place for a
     // value (no definition line for the wheel fields) left out.
     QList<EditHistory::Cell> selectedCells() const;
-    // Reads the cells' texts as the vehicles hold them.
-    void readTexts(QList<EditHistory::Cell> &cells) const;
+    // The cells with their values as the vehicles hold them, in the same
+    // order.
+    QList<EditHistory::Value> readValues(const QList<EditHistory::Cell> &cells) const;
     // Writes the cells as one step; false, with a message naming the cell,
     // when one refuses its text.
     bool apply(const QList<EditHistory::Cell> &cells, const QString &description);
+    bool apply(const QList<EditHistory::Value> &values, const QString &description);
+    void warnRefused(int row, int column, const QString &text);
     QString cellName(int row, int column) const;
     void warn(const QString &text);
 

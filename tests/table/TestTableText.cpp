@@ -55,10 +55,15 @@ void TestTableText::scaledKeepsTheDecimals()
     QFETCH(QString, value);
     QFETCH(double, factor);
     QFETCH(QString, result);
-    const std::optional<QString> scaled = TableText::scaled(value, factor);
-    QCOMPARE(scaled.value_or(QString()), result);
-    QCOMPARE(TableText::number(value).has_value(), !result.isEmpty());
-    QCOMPARE(TableText::number(QByteArrayView(value.toLatin1())).has_value(), !result.isEmpty());
+    const std::optional<double> number = TableText::number(value);
+    QCOMPARE(number.has_value(), !result.isEmpty());
+    // Scaling a column reads and writes the files' bytes.
+    const QByteArray bytes = value.toLatin1();
+    const std::optional<double> fromBytes = TableText::number(QByteArrayView(bytes));
+    QCOMPARE(fromBytes, number);
+    if (fromBytes)
+        QCOMPARE(TableText::writtenLike(QByteArrayView(bytes), *fromBytes * factor),
+                 result.toLatin1());
 }
 
 void TestTableText::numbersAreWrittenAsQtWritesThem_data()
@@ -89,20 +94,15 @@ void TestTableText::numbersAreWrittenAsQtWritesThem_data()
 void TestTableText::numbersAreWrittenAsQtWritesThem()
 {
     QFETCH(QList<double>, values);
-    const QStringList likes{QStringLiteral("7"),
-                            QStringLiteral("7.0"),
-                            QStringLiteral("7.00"),
-                            QStringLiteral("7.000"),
-                            QStringLiteral("7.0000"),
-                            QStringLiteral("7.00000000"),
-                            QStringLiteral("7.000000000000")};
+    const QList<QByteArray> likes{"7",      "7.0",        "7.00",          "7.000",
+                                  "7.0000", "7.00000000", "7.000000000000"};
     for (double value : values) {
-        for (const QString &like : likes) {
+        for (const QByteArray &like : likes) {
             const int decimals = int(like.size()) - 2 < 0 ? 0 : int(like.size()) - 2;
             const QString expected = QString::number(value, 'f', decimals);
-            if (TableText::writtenLike(like, value) != expected)
-                QCOMPARE(TableText::writtenLike(like, value) +
-                             QStringLiteral(" for %1").arg(value, 0, 'g', 17),
+            const QString written = QString::fromLatin1(TableText::writtenLike(like, value));
+            if (written != expected)
+                QCOMPARE(written + QStringLiteral(" for %1").arg(value, 0, 'g', 17),
                          expected + QStringLiteral(" for %1").arg(value, 0, 'g', 17));
         }
     }

@@ -269,6 +269,11 @@ void TestTableWindowBatch::refusedPasteNamesTheCellAndChangesNothing_data()
     QTest::newRow("blank in a value, second row")
         << 1 << QStringLiteral("1\t2\n3 3\t4\n")
         << QStringLiteral("\"3 3\" cannot stand in BRAVO, Width (x)");
+    QTest::newRow("a character the files cannot hold, second row")
+        << 1 << QStringLiteral("1\t2\n3\t\u2713\n")
+        << QStringLiteral("\"\u2713\" cannot stand in BRAVO");
+    QTest::newRow("the first refused cell is named, whatever refuses it")
+        << 1 << QStringLiteral("1 1\t\u2713") << QStringLiteral("\"1 1\" cannot stand in ALPHA");
     QTest::newRow("comma in the wheel scale")
         << int(VehicleColumn::WheelModel) << QStringLiteral("250\t0,5")
         << QStringLiteral("ALPHA, Wheel Size");
