@@ -342,6 +342,20 @@ QByteArray GameData::Value(int row, int column) const
     return columnOf(row, column, m_handling.lines, m_ide.lines, true);
 }
 
+QByteArrayView GameData::ValueView(int row, int column, QByteArray &scratch) const
+{
+    if (column >= 0 && column < VehicleColumn::ValueCount) {
+        const std::optional<int> line = lineOf(row);
+        if (line && *line < m_handling.lines.size() && !m_invalidValue.contains(*line)) {
+            if (const std::optional<QByteArrayView> value =
+                    HandlingLine::ValueInPlace(m_handling.lines.at(*line), column))
+                return *value;
+        }
+    }
+    scratch = Value(row, column);
+    return scratch;
+}
+
 QByteArray GameData::SavedValue(int row, int column) const
 {
     // The saved lines hold no emptied value: they were read or written whole.

@@ -103,6 +103,10 @@ public:
     // The column's text as showing the vehicle would give it, without
     // changing any line.
     QByteArray Value(int row, int column) const;
+    // The same without a copy where the line holds the text as it stands:
+    // a view of the line, valid until a line changes, or else of scratch,
+    // which receives a copy. Sorting reads a column of every vehicle.
+    QByteArrayView ValueView(int row, int column, QByteArray &scratch) const;
     // The same, in the files as last read or saved.
     QByteArray SavedValue(int row, int column) const;
     bool IsChanged(int row, int column) const

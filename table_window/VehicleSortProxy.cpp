@@ -138,8 +138,9 @@ void VehicleSortProxy::orderRows()
     std::vector<std::pair<double, int>> numbers;
     std::vector<int> texts;
     numbers.reserve(size_t(rows));
+    settleKeys();
     for (int row = 0; row < rows; ++row) {
-        const SortKey &key = keyOf(row);
+        const SortKey &key = m_keys[size_t(row)];
         if (key.isNumber)
             numbers.emplace_back(key.number, row);
         else
@@ -201,29 +202,45 @@ void VehicleSortProxy::showRows()
 
 // Sort keys
 
-const VehicleSortProxy::SortKey &VehicleSortProxy::keyOf(int sourceRow) const
+void VehicleSortProxy::settleKeys()
 {
+    const int rows = sourceModel()->rowCount();
     if (m_keys.empty())
-        m_keys.resize(size_t(sourceModel()->rowCount()));
-    SortKey &key = m_keys[size_t(sourceRow)];
-    if (!key.known) {
-        // The vehicle model's bytes are read directly: a text is made only
-        // for a value that is no number.
-        std::optional<double> number;
-        if (m_vehicles) {
-            const QByteArray bytes = m_vehicles->gameData().Value(sourceRow, m_keyColumn);
-            number = TableText::number(bytes);
-            if (!number)
-                key.text = Cp1252::decode(bytes);
-        } else {
-            key.text = sourceModel()->index(sourceRow, m_keyColumn).data(Qt::EditRole).toString();
-            number = TableText::number(key.text);
-        }
-        key.isNumber = number.has_value();
-        key.number = number.value_or(0);
-        key.known = true;
+        m_keys.resize(size_t(rows));
+    std::vector<int> unknown;
+    for (int row = 0; row < rows; ++row) {
+        if (!m_keys[size_t(row)].known)
+            unknown.push_back(row);
     }
-    return key;
+    if (!m_vehicles) {
+        for (int row : unknown) {
+            SortKey &key = m_keys[size_t(row)];
+            key.text = sourceModel()->index(row, m_keyColumn).data(Qt::EditRole).toString();
+            setNumber(key, TableText::number(key.text));
+        }
+        return;
+    }
+    // The vehicle model's bytes are read directly, in the order of their
+    // lines in memory, and copied only for a value that is no number: at a
+    // hundred thousand rows, reading them in list order took three times as
+    // long.
+    const GameData &data = m_vehicles->gameData();
+    QByteArray scratch;
+    for (const qsizetype k : data.InLineOrder(unknown)) {
+        SortKey &key = m_keys[size_t(unknown[size_t(k)])];
+        const QByteArrayView bytes = data.ValueView(unknown[size_t(k)], m_keyColumn, scratch);
+        const std::optional<double> number = TableText::number(bytes);
+        if (!number)
+            key.text = Cp1252::decode(bytes);
+        setNumber(key, number);
+    }
+}
+
+void VehicleSortProxy::setNumber(SortKey &key, std::optional<double> number)
+{
+    key.isNumber = number.has_value();
+    key.number = number.value_or(0);
+    key.known = true;
 }
 
 // Source changes

@@ -16,6 +16,7 @@
 #include <QAbstractProxyModel>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class VehicleTableModel;
@@ -59,7 +60,9 @@ private:
         double number = 0;
         QString text;
     };
-    const SortKey &keyOf(int sourceRow) const;
+    // Works out the key of every row whose key is not known.
+    void settleKeys();
+    static void setNumber(SortKey &key, std::optional<double> number);
     void forgetKeys();
 
     // Puts the source's rows in the order of the sort column, or in list
@@ -91,5 +94,5 @@ private:
     std::vector<int> m_shown; // the proxy's rows as source rows
     std::vector<int> m_place; // each source row's proxy row, -1 if hidden
     int m_keyColumn = -1;
-    mutable std::vector<SortKey> m_keys;
+    std::vector<SortKey> m_keys;
 };

@@ -139,8 +139,11 @@ void TestPlainValues::readingAValueGivesWhatReadingTheLineGives()
     QByteArray normalised = line;
     OneSpace(normalised);
     const HandlingLine::Values values = HandlingLine::Read(normalised);
-    for (int column = 0; column < VehicleColumn::ValueCount; ++column)
+    QByteArray scratch;
+    for (int column = 0; column < VehicleColumn::ValueCount; ++column) {
         QCOMPARE(data.Value(0, column), values.values[size_t(column)]);
+        QCOMPARE(data.ValueView(0, column, scratch), values.values[size_t(column)]);
+    }
 }
 
 void TestPlainValues::changingAValueGivesWhatTheLongWayGives_data()
@@ -166,9 +169,14 @@ void TestPlainValues::changingAValueGivesWhatTheLongWayGives()
             QVERIFY2(shortcut.SetValue(0, 31, "4"), context.constData());
             setTheLongWay(longWay, 0, 31, "4");
             QVERIFY2(shortcut.HandlingLines() == longWay.HandlingLines(), context.constData());
-            for (int column = 0; column < VehicleColumn::Count; ++column)
+            QByteArray scratch;
+            for (int column = 0; column < VehicleColumn::Count; ++column) {
                 QVERIFY2(shortcut.Value(0, column) == longWay.Value(0, column),
                          context.constData());
+                // Reading a value without copying it gives the same.
+                QVERIFY2(shortcut.ValueView(0, column, scratch) == shortcut.Value(0, column),
+                         context.constData());
+            }
         });
 }
 
