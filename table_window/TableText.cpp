@@ -125,17 +125,26 @@ QByteArray fixedLikeQt(double value, int decimals)
 
 } // namespace
 
-QByteArray writtenLike(QByteArrayView like, double value)
+Shape shapeOf(QByteArrayView number)
 {
-    // Scaling a column writes one number a vehicle, in the files' bytes.
-    const qsizetype point = like.indexOf('.');
-    const qsizetype size = like.size();
-    const int decimals = point < 0 ? 0 : int(size - point - 1);
-    QByteArray result = fixedLikeQt(value, decimals);
+    const qsizetype point = number.indexOf('.');
+    if (point < 0)
+        return {};
+    return {int(number.size() - point - 1), true};
+}
+
+QByteArray written(double value, Shape shape)
+{
+    QByteArray result = fixedLikeQt(value, shape.decimals);
     // "5." keeps its point, so that the value still reads as it was written.
-    if (point >= 0 && decimals == 0)
+    if (shape.point && shape.decimals == 0)
         result += '.';
     return result;
+}
+
+QByteArray writtenLike(QByteArrayView like, double value)
+{
+    return written(value, shapeOf(like));
 }
 
 std::optional<double> factor(QStringView text)

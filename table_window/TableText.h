@@ -18,8 +18,17 @@ std::optional<double> number(QStringView text);
 // The same of a value's bytes as the files hold them.
 std::optional<double> number(QByteArrayView bytes);
 
-// A number written with as many decimals as like, a plain decimal number
-// in the files' bytes, has, and a full stop.
+// How a plain decimal number is written: how many decimals it has, and
+// whether it has a full stop ("5." has one and none).
+struct Shape
+{
+    int decimals = 0;
+    bool point = false;
+};
+Shape shapeOf(QByteArrayView number);
+// A number written in that shape, with a full stop, in the files' bytes.
+QByteArray written(double value, Shape shape);
+// The same in the shape of like.
 QByteArray writtenLike(QByteArrayView like, double value);
 
 // A factor as the user types it: a number with a full stop or a comma.

@@ -295,24 +295,6 @@ QList<EditHistory::Cell> VehicleTableWindow::selectedCells() const
     return cells;
 }
 
-QList<EditHistory::Value>
-VehicleTableWindow::readValues(const QList<EditHistory::Cell> &cells) const
-{
-    // From the vehicles' bytes directly (asking the item model cell by cell
-    // costs more than the change itself), in the order of their lines in
-    // memory rather than the table's.
-    const GameData &data = m_vehicles.gameData();
-    QList<EditHistory::Value> values(cells.size());
-    std::vector<int> rows(size_t(cells.size()));
-    for (qsizetype k = 0; k < cells.size(); ++k)
-        rows[size_t(k)] = cells[k].row;
-    for (const qsizetype k : data.InLineOrder(rows)) {
-        const EditHistory::Cell &cell = cells[k];
-        values[k] = {cell.row, cell.column, data.Value(cell.row, cell.column)};
-    }
-    return values;
-}
-
 QString VehicleTableWindow::cellName(int row, int column) const
 {
     return QStringLiteral("%1, %2").arg(m_vehicles.headerData(row, Qt::Vertical).toString(),
@@ -374,24 +356,42 @@ void VehicleTableWindow::setSelectedTo()
 void VehicleTableWindow::scaleSelected()
 {
     // The numbers are picked out before asking, so that the question can say
-    // how many there are; each is read once.
-    QList<EditHistory::Value> values;
-    QList<double> numbers;
-    for (EditHistory::Value &value : readValues(selectedCells())) {
-        if (!holdsQuantity(value.column))
-            continue;
-        if (const std::optional<double> number = TableText::number(value.bytes)) {
-            values.append(std::move(value));
-            numbers.append(*number);
+    // how many there are: read once each, from the vehicles' bytes directly
+    // (asking the item model cell by cell costs more than the change
+    // itself), in the order of their lines in memory rather than the
+    // table's.
+    struct Number
+    {
+        int row;
+        int column;
+        double value;
+        TableText::Shape shape;
+    };
+    std::vector<Number> numbers;
+    {
+        const GameData &data = m_vehicles.gameData();
+        const QList<EditHistory::Cell> cells = selectedCells();
+        std::vector<int> rows;
+        rows.reserve(size_t(cells.size()));
+        for (const EditHistory::Cell &cell : cells)
+            rows.push_back(cell.row);
+        QByteArray scratch;
+        for (const qsizetype k : data.InLineOrder(rows)) {
+            const EditHistory::Cell &cell = cells[k];
+            if (!holdsQuantity(cell.column))
+                continue;
+            const QByteArrayView bytes = data.ValueView(cell.row, cell.column, scratch);
+            if (const std::optional<double> number = TableText::number(bytes))
+                numbers.push_back({cell.row, cell.column, *number, TableText::shapeOf(bytes)});
         }
     }
-    if (values.isEmpty()) {
+    if (numbers.empty()) {
         warn(QStringLiteral("None of the selected cells holds a number to scale."));
         return;
     }
     const std::optional<QString> answer = m_dialogs->askText(
         this, Title,
-        QStringLiteral("Multiply %1 by (1.1 is 10% more):").arg(counted(values.size(), "number")),
+        QStringLiteral("Multiply %1 by (1.1 is 10% more):").arg(counted(numbers.size(), "number")),
         QStringLiteral("1.1"));
     if (!answer)
         return;
@@ -400,8 +400,12 @@ void VehicleTableWindow::scaleSelected()
         warn(QStringLiteral("\"%1\" is not a number.").arg(*answer));
         return;
     }
-    for (qsizetype k = 0; k < values.size(); ++k)
-        values[k].bytes = TableText::writtenLike(values[k].bytes, numbers[k] * *factor);
+    QList<EditHistory::Value> values;
+    values.reserve(qsizetype(numbers.size()));
+    for (const Number &number : numbers) {
+        values.append(
+            {number.row, number.column, TableText::written(number.value * *factor, number.shape)});
+    }
     apply(values, QStringLiteral("Scale %1 by %2").arg(counted(values.size(), "cell"), *answer));
 }
 

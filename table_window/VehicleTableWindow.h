@@ -72,9 +72,6 @@ private:
     // table's order, their texts left empty; cells with no place for a
     // value (no definition line for the wheel fields) left out.
     QList<EditHistory::Cell> selectedCells() const;
-    // The cells with their values as the vehicles hold them, in the same
-    // order.
-    QList<EditHistory::Value> readValues(const QList<EditHistory::Cell> &cells) const;
     // Writes the cells as one step; false, with a message naming the cell,
     // when one refuses its text.
     bool apply(const QList<EditHistory::Cell> &cells, const QString &description);
