@@ -116,17 +116,26 @@ void EditHistory::write(const QList<Value> &values, const QString &description)
     });
     const GameData::StateLines lines =
         wheels ? GameData::StateLines::Both : GameData::StateLines::HandlingOnly;
+    // Each row's states are taken around its own changes, the one after
+    // them when the next row begins, while its lines are still at hand: the
+    // step is a log of changes one after another, which undo takes back in
+    // reverse and redo makes again in order (see VehicleChange).
     QList<VehicleChange::Row> rows;
     rows.reserve(values.size());
+    const auto finish = [&] {
+        if (!rows.isEmpty())
+            rows.back().after = m_model.stateOf(rows.back().row, lines);
+    };
     const VehicleTableModel::Batch batch(m_model);
     for (const qsizetype k : order) {
         const int row = values[k].row;
-        if (rows.isEmpty() || rows.back().row != row)
+        if (rows.isEmpty() || rows.back().row != row) {
+            finish();
             rows.append({row, m_model.stateOf(row, lines), {}});
+        }
         m_model.setValue(row, values[k].column, values[k].bytes);
     }
-    for (VehicleChange::Row &row : rows)
-        row.after = m_model.stateOf(row.row, lines);
+    finish();
     push(rows, description, -1);
 }
 
