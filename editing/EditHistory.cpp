@@ -109,8 +109,8 @@ void EditHistory::write(const QList<Value> &values, const QString &description)
     for (qsizetype k = 0; k < values.size(); ++k)
         valueRows[size_t(k)] = values[k].row;
     const std::vector<qsizetype> order = data.InLineOrder(valueRows);
-    // Each vehicle's lines before its first change and after its last; a
-    // batch of values without a wheel field changes no definition line.
+    // A batch of values without a wheel field changes no definition line:
+    // its states hold the handling lines only.
     const bool wheels = std::any_of(values.cbegin(), values.cend(), [](const Value &value) {
         return VehicleColumn::isWheel(value.column);
     });

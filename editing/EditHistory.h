@@ -93,12 +93,12 @@ signals:
 private:
     bool changeValue(int row, int column, const QString &text, const QString &description,
                      bool typing);
-    // One step of changes already made (see VehicleChange); typingCell is the
-    // column typed into, or -1.
     // The first value that the model refuses or that has no place, or -1.
     qsizetype firstRefused(const QList<Value> &values) const;
     // Writes values already checked, as one step.
     void write(const QList<Value> &values, const QString &description);
+    // One step of changes already made (see VehicleChange); typingCell is the
+    // column typed into, or -1.
     void push(QList<VehicleChange::Row> rows, const QString &description, int typingCell);
     // Reverts those of the rows whose values differ from the files.
     void revertChanged(const QList<int> &rows, const QString &description);
