@@ -156,7 +156,8 @@ bool IsSingleSpaced(QByteArrayView text)
 // whenever it and the one before it are both blanks, without advancing. A
 // deletion shifts the rest of the text towards i, so the characters left of
 // i are final and the scan is a single pass that copies from the source into
-// the result; what the bound never reaches is copied unchanged.
+// the result. Its bound reaches the last character only once something was
+// deleted before it: a blank there that would be the only deletion stays.
 QByteArray OneSpace(QByteArray &text)
 {
     const qsizetype length = text.size();
@@ -167,28 +168,31 @@ QByteArray OneSpace(QByteArray &text)
     if (IsSingleSpaced(text))
         return text;
 
-    const char *source = text.constData();
-    auto at = [source](qsizetype k) { return source[k] == '\t' ? ' ' : source[k]; };
-
     // The result is never longer than the text: it is written in place of a
-    // buffer of that length and cut to size at the end.
+    // buffer of that length and cut to size at the end. Every character is
+    // written and kept by moving past it, unless it is a blank after a
+    // blank: without a branch on it, as blanks and other characters take
+    // turns too irregularly for one to be foreseen (a batch that normalises
+    // a hundred thousand lines took a third as long again with one).
+    const char *const source = text.constData();
     QByteArray result(length, Qt::Uninitialized);
-    char *const begin = result.data();
-    char *out = begin;
-    *out++ = at(0);
-    qsizetype next = 1;     // first source character not yet consumed
-    qsizetype position = 2; // the scan's position: the result holds position - 1 characters
-    while (position <= length - 1 && next < length) {
-        const char c = at(next++);
-        if (c == ' ' && out[-1] == ' ')
-            continue;
-        *out++ = c;
-        ++position;
+    char *const out = result.data();
+    qsizetype kept = 0;
+    bool afterBlank = false;
+    for (qsizetype k = 0; k < length; ++k) {
+        const char c = source[k] == '\t' ? ' ' : source[k];
+        const bool blank = c == ' ';
+        out[kept] = c;
+        kept += qsizetype(!(blank && afterBlank));
+        afterBlank = blank;
     }
-    for (; next < length; ++next)
-        *out++ = at(next);
-    result.truncate(out - begin);
-
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    if (kept == length - 1 && isBlank(source[length - 1]) && isBlank(source[length - 2])) {
+        // The only blank left out was the last character, which the scan
+        // never reaches; it was written where it stands.
+        ++kept;
+    }
+    result.truncate(kept);
     text = result;
     return result;
 }
