@@ -126,31 +126,37 @@ std::optional<QByteArrayView> ValueInPlace(QByteArrayView line, int field)
 {
     if (field < 0 || field >= ValueCount)
         return std::nullopt;
-    // Normalising is a scan from the left that changes nothing before the
-    // first tab or the second blank of a run; up to there, the line's pieces
-    // are the normalised line's pieces.
-    qsizetype blank = line.indexOf(' ');
-    if (blank < 0)
-        return line.contains('\t') ? std::nullopt : std::optional<QByteArrayView>(QByteArrayView());
+    // Normalising turns tabs into blanks and leaves out a blank after a
+    // blank, and changes nothing else before the first place where two of
+    // them meet; up to there, the line's pieces between single blanks or
+    // tabs are the normalised line's pieces. A line shorter than three
+    // characters keeps its tabs.
+    const auto isSeparator = [](char c) { return c == ' ' || c == '\t'; };
+    const auto separatorFrom = [&](qsizetype from) {
+        const auto at = std::find_if(line.begin() + from, line.end(), isSeparator);
+        return at == line.end() ? qsizetype(-1) : qsizetype(at - line.begin());
+    };
+    if (line.size() < 3 && line.contains('\t'))
+        return std::nullopt;
+    qsizetype separator = separatorFrom(0);
+    if (separator < 0)
+        return QByteArrayView();
     qsizetype start = 0;
     for (int piece = 0; piece <= field; ++piece) {
-        start = blank + 1;
-        if (start < line.size() && line[start] == ' ')
+        start = separator + 1;
+        if (start < line.size() && isSeparator(line[start]))
             return std::nullopt;
-        blank = line.indexOf(' ', start);
-        if (blank < 0) {
+        separator = separatorFrom(start);
+        if (separator < 0) {
             if (piece < field)
-                return line.contains('\t') ? std::nullopt
-                                           : std::optional<QByteArrayView>(QByteArrayView());
-            blank = line.size();
+                return QByteArrayView();
+            separator = line.size();
             break;
         }
     }
-    if (line.first(blank).contains('\t'))
-        return std::nullopt;
     // A last piece left empty by a blank at the end is no value, as Read
     // drops it; it is empty either way.
-    return line.sliced(start, blank - start);
+    return line.sliced(start, separator - start);
 }
 
 std::optional<QByteArray> WithPlainValue(QByteArrayView line, int field, QByteArrayView value)

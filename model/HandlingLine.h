@@ -59,9 +59,10 @@ bool IsPlain(QByteArrayView line);
 QByteArrayView PlainValue(QByteArrayView line, int field);
 
 // The field's value as Read gives it of the line once normalised (see
-// OneSpace), found in place: nothing when the line holds a tab, or two
-// blanks in a row, before that value ends, since only then can normalising
-// change it. Nothing for a field past the 32nd.
+// OneSpace), found in place: nothing when two blanks or tabs meet before
+// that value ends, since only then can normalising change it, or when a
+// line shorter than three characters holds a tab. Nothing for a field past
+// the 32nd.
 std::optional<QByteArrayView> ValueInPlace(QByteArrayView line, int field);
 
 // A plain line (the caller knows it is) with value in the field's place:

@@ -4,6 +4,7 @@
 #include "GameData.h"
 #include "HandlingLine.h"
 #include "ShownVehicle.h"
+#include "TextFile.h"
 
 #include <QTest>
 
@@ -74,6 +75,7 @@ private slots:
     void noLineChangesNoLine();
     void highBytesOfOtherValuesKept();
     void valueWithBlankIsWrittenAsTyped();
+    void valueInPlaceIsTheNormalisedLinesValue();
 };
 
 void TestHandlingLine::read_data()
@@ -566,6 +568,40 @@ void TestHandlingLine::valueWithBlankIsWrittenAsTyped()
     expected[3] = "k4";
     QCOMPARE(data.HandlingLines().at(0), line("KESTREL", expected));
     QVERIFY(data.Save().status != SaveResult::Status::InvalidValue);
+}
+
+void TestHandlingLine::valueInPlaceIsTheNormalisedLinesValue()
+{
+    // Every line of up to eight characters made of letters, blanks and tabs:
+    // a value found in place is the value of the normalised line.
+    const char characters[] = {'a', ' ', '\t', 'b'};
+    int inPlace = 0;
+    for (int length = 0; length <= 8; ++length) {
+        int lines = 1;
+        for (int k = 0; k < length; ++k)
+            lines *= 4;
+        for (int code = 0; code < lines; ++code) {
+            QByteArray line(length, 'a');
+            for (int k = 0, rest = code; k < length; ++k, rest /= 4)
+                line[k] = characters[rest % 4];
+            QByteArray normalised = line;
+            OneSpace(normalised);
+            const HandlingLine::Values values = HandlingLine::Read(normalised);
+            for (int field = 0; field < 4; ++field) {
+                const std::optional<QByteArrayView> value = HandlingLine::ValueInPlace(line, field);
+                if (!value)
+                    continue;
+                ++inPlace;
+                const QByteArray shown = QByteArray(line).replace('\t', "<tab>") + " field " +
+                                         QByteArray::number(field) + ": ";
+                if (*value != values.values[size_t(field)])
+                    QCOMPARE(shown + value->toByteArray(), shown + values.values[size_t(field)]);
+            }
+        }
+    }
+    QVERIFY(inPlace > 0);
+    // A tab between two values is read in place like a blank.
+    QCOMPARE(HandlingLine::ValueInPlace("CAR\t1 2\t3", 2), QByteArrayView("3"));
 }
 
 QTEST_GUILESS_MAIN(TestHandlingLine)
