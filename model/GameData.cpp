@@ -66,13 +66,6 @@ QByteArray GameData::valueOf(const QByteArray &line, bool rebuiltWithEmptyValue,
     if (!rebuiltWithEmptyValue) {
         if (const std::optional<QByteArrayView> value = HandlingLine::ValueInPlace(line, field))
             return value->toByteArray();
-        // A tab or a run of blanks before the value: once normalised, the
-        // line seldom has either left.
-        QByteArray normalised = line;
-        OneSpace(normalised);
-        if (const std::optional<QByteArrayView> value =
-                HandlingLine::ValueInPlace(normalised, field))
-            return value->toByteArray();
     }
     return valuesOf(line, rebuiltWithEmptyValue).values[size_t(field)];
 }

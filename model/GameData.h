@@ -234,7 +234,7 @@ private:
 
     // The last two lines read into values, by their bytes. A line that
     // HandlingLine::ValueInPlace cannot read (one rebuilt with an emptied
-    // value, or one still irregular once normalised) is read whole, and the
+    // value, or a very short one with a tab) is read whole, and the
     // views ask for a vehicle's values column by column, as it is and as it
     // was saved: reading a line costs more than comparing it.
     struct ReadLine

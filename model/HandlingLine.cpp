@@ -126,37 +126,25 @@ std::optional<QByteArrayView> ValueInPlace(QByteArrayView line, int field)
 {
     if (field < 0 || field >= ValueCount)
         return std::nullopt;
-    // Normalising turns tabs into blanks and leaves out a blank after a
-    // blank, and changes nothing else before the first place where two of
-    // them meet; up to there, the line's pieces between single blanks or
-    // tabs are the normalised line's pieces. A line shorter than three
-    // characters keeps its tabs.
+    // Normalising turns tabs into blanks and every run of them into one
+    // blank, short of a last blank that would be its only change, which
+    // leaves an empty piece where there is none anyway. The normalised
+    // line's pieces are the line's pieces between runs of blanks and tabs,
+    // but for a line shorter than three characters, which keeps its tabs.
     const auto isSeparator = [](char c) { return c == ' ' || c == '\t'; };
-    const auto separatorFrom = [&](qsizetype from) {
-        const auto at = std::find_if(line.begin() + from, line.end(), isSeparator);
-        return at == line.end() ? qsizetype(-1) : qsizetype(at - line.begin());
-    };
     if (line.size() < 3 && line.contains('\t'))
         return std::nullopt;
-    qsizetype separator = separatorFrom(0);
-    if (separator < 0)
-        return QByteArrayView();
-    qsizetype start = 0;
+    const auto end = line.end();
+    auto at = std::find_if(line.begin(), end, isSeparator);
     for (int piece = 0; piece <= field; ++piece) {
-        start = separator + 1;
-        if (start < line.size() && isSeparator(line[start]))
-            return std::nullopt;
-        separator = separatorFrom(start);
-        if (separator < 0) {
-            if (piece < field)
-                return QByteArrayView();
-            separator = line.size();
-            break;
-        }
+        if (at == end)
+            return QByteArrayView();
+        const auto start = std::find_if_not(at, end, isSeparator);
+        at = std::find_if(start, end, isSeparator);
+        if (piece == field)
+            return QByteArrayView(start, at);
     }
-    // A last piece left empty by a blank at the end is no value, as Read
-    // drops it; it is empty either way.
-    return line.sliced(start, separator - start);
+    return QByteArrayView();
 }
 
 std::optional<QByteArray> WithPlainValue(QByteArrayView line, int field, QByteArrayView value)

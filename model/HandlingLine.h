@@ -59,9 +59,8 @@ bool IsPlain(QByteArrayView line);
 QByteArrayView PlainValue(QByteArrayView line, int field);
 
 // The field's value as Read gives it of the line once normalised (see
-// OneSpace), found in place: nothing when two blanks or tabs meet before
-// that value ends, since only then can normalising change it, or when a
-// line shorter than three characters holds a tab. Nothing for a field past
+// OneSpace), found in place without normalising it: nothing only for a
+// line shorter than three characters that holds a tab, and for a field past
 // the 32nd.
 std::optional<QByteArrayView> ValueInPlace(QByteArrayView line, int field);
 

@@ -600,8 +600,9 @@ void TestHandlingLine::valueInPlaceIsTheNormalisedLinesValue()
         }
     }
     QVERIFY(inPlace > 0);
-    // A tab between two values is read in place like a blank.
-    QCOMPARE(HandlingLine::ValueInPlace("CAR\t1 2\t3", 2), QByteArrayView("3"));
+    // Lines aligned in columns with runs of blanks and tabs are read in
+    // place too.
+    QCOMPARE(HandlingLine::ValueInPlace("CAR   1\t2 \t 3", 2), QByteArrayView("3"));
 }
 
 QTEST_GUILESS_MAIN(TestHandlingLine)
