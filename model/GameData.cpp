@@ -136,7 +136,8 @@ void GameData::settleTexts()
 QByteArrayView GameData::shownValue(int field) const
 {
     if (m_textsFromLine)
-        return HandlingLine::PlainValue(m_handling.lines[m_shown.index], field);
+        return HandlingLine::ValueInPlace(m_handling.lines[m_shown.index], field)
+            .value_or(QByteArrayView());
     return m_texts.values[size_t(field)];
 }
 

@@ -116,12 +116,6 @@ std::pair<qsizetype, qsizetype> plainValueSpan(QByteArrayView line, int field)
 
 } // namespace
 
-QByteArrayView PlainValue(QByteArrayView line, int field)
-{
-    const auto [start, length] = plainValueSpan(line, field);
-    return line.sliced(start, length);
-}
-
 std::optional<QByteArrayView> ValueInPlace(QByteArrayView line, int field)
 {
     if (field < 0 || field >= ValueCount)

@@ -50,13 +50,9 @@ Rebuilt Rebuild(QByteArrayView identifier, const Values &values);
 
 // A plain line: no tab, no two blanks in a row, no blank at either end. Such
 // a line is its own normalised form, Read gives each piece as it stands, and
-// Rebuild gives the line back unchanged; so one value can be read in place,
-// without reading the line into all its values.
+// Rebuild gives the line back unchanged; so one value can be put in its
+// place without rebuilding the line from all its values.
 bool IsPlain(QByteArrayView line);
-
-// The field's value in a plain line, as Read would give it, found without
-// reading the other values; empty when the line has no column for it.
-QByteArrayView PlainValue(QByteArrayView line, int field);
 
 // The field's value as Read gives it of the line once normalised (see
 // OneSpace), found in place without normalising it: nothing only for a
