@@ -28,8 +28,6 @@ struct Shape
 Shape shapeOf(QByteArrayView number);
 // A number written in that shape, with a full stop, in the files' bytes.
 QByteArray written(double value, Shape shape);
-// The same in the shape of like.
-QByteArray writtenLike(QByteArrayView like, double value);
 
 // A factor as the user types it: a number with a full stop or a comma.
 std::optional<double> factor(QStringView text);

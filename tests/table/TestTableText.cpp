@@ -62,14 +62,14 @@ void TestTableText::scaledKeepsTheDecimals()
     const std::optional<double> fromBytes = TableText::number(QByteArrayView(bytes));
     QCOMPARE(fromBytes, number);
     if (fromBytes)
-        QCOMPARE(TableText::writtenLike(QByteArrayView(bytes), *fromBytes * factor),
+        QCOMPARE(TableText::written(*fromBytes * factor, TableText::shapeOf(bytes)),
                  result.toLatin1());
 }
 
 void TestTableText::numbersAreWrittenAsQtWritesThem_data()
 {
-    // Scaled numbers are written by a faster route than QString::number;
-    // they must come out the same, ties and signs included.
+    // Scaled numbers are written in the files' bytes; they must come out as
+    // QString::number writes them, ties and signs included.
     QTest::addColumn<QList<double>>("values");
     QList<double> ties;
     for (int n = -40; n <= 40; ++n) {
@@ -100,7 +100,8 @@ void TestTableText::numbersAreWrittenAsQtWritesThem()
         for (const QByteArray &like : likes) {
             const int decimals = int(like.size()) - 2 < 0 ? 0 : int(like.size()) - 2;
             const QString expected = QString::number(value, 'f', decimals);
-            const QString written = QString::fromLatin1(TableText::writtenLike(like, value));
+            const QString written =
+                QString::fromLatin1(TableText::written(value, TableText::shapeOf(like)));
             if (written != expected)
                 QCOMPARE(written + QStringLiteral(" for %1").arg(value, 0, 'g', 17),
                          expected + QStringLiteral(" for %1").arg(value, 0, 'g', 17));
