@@ -5,9 +5,6 @@
 
 #include <QWidget>
 
-const QColor FieldMarks::ChangedTint = ValueMarks::ChangedTint;
-const QColor FieldMarks::WarningTint = ValueMarks::WarningTint;
-
 FieldMarks::FieldMarks(const VehicleTableModel &model, QObject *parent)
     : QObject(parent), m_model(model)
 {
@@ -43,9 +40,9 @@ void FieldMarks::apply(Field &field, bool changed, const QString &warning, const
     if (changed != field.changed || warning.isEmpty() != field.warning.isEmpty()) {
         QPalette palette = widget->palette();
         if (!warning.isEmpty())
-            palette.setColor(QPalette::Base, WarningTint);
+            palette.setColor(QPalette::Base, ValueMarks::WarningTint);
         else if (changed)
-            palette.setColor(QPalette::Base, ChangedTint);
+            palette.setColor(QPalette::Base, ValueMarks::ChangedTint);
         else
             palette = QPalette();
         widget->setPalette(palette);

@@ -8,7 +8,6 @@
 // any change, wherever it was made (a field, an undo, a revert, a save).
 #pragma once
 
-#include <QColor>
 #include <QObject>
 #include <QString>
 
@@ -22,9 +21,6 @@ class FieldMarks : public QObject
     Q_OBJECT
 
 public:
-    static const QColor ChangedTint;
-    static const QColor WarningTint;
-
     explicit FieldMarks(const VehicleTableModel &model, QObject *parent = nullptr);
 
     // The field that shows the column (a line edit or an editable combo box).

@@ -3,7 +3,7 @@
 // value in the file, and the warning colour on values outside the range their
 // help gives or not a number where the game reads one. Marks come and go with
 // every way a value changes: typing, undoing, typing back, saving.
-#include "FieldMarks.h"
+#include "ValueMarks.h"
 #include "WindowKit.h"
 
 #include <QAbstractItemModel>
@@ -152,7 +152,7 @@ void TestMainWindowMarks::changedFieldIsMarkedUntilItMatchesTheFile()
 
     replaceText(mass, QStringLiteral("4242.5"));
     QVERIFY(isBold(mass));
-    QCOMPARE(baseOf(mass), FieldMarks::ChangedTint);
+    QCOMPARE(baseOf(mass), ValueMarks::ChangedTint);
     QCOMPARE(mass->toolTip(), QStringLiteral("In the file: 1100.0"));
     QVERIFY(!isBold(width));
     QCOMPARE(baseOf(width), plain);
@@ -254,18 +254,18 @@ void TestMainWindowMarks::doubtfulValuesAreMarked()
     QCOMPARE(field->text(), text);
 
     if (reason.isEmpty()) {
-        QVERIFY(baseOf(marked) != FieldMarks::WarningTint);
+        QVERIFY(baseOf(marked) != ValueMarks::WarningTint);
         QVERIFY2(!marked->toolTip().contains(QLatin1String("may not read")),
                  qPrintable(marked->toolTip()));
         return;
     }
-    QCOMPARE(baseOf(marked), FieldMarks::WarningTint);
+    QCOMPARE(baseOf(marked), ValueMarks::WarningTint);
     QVERIFY2(marked->toolTip().contains(QLatin1String("may not read")) &&
                  marked->toolTip().contains(reason),
              qPrintable(marked->toolTip()));
     // Undone, the value the file holds is fine again.
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(baseOf(marked) != FieldMarks::WarningTint);
+    QVERIFY(baseOf(marked) != ValueMarks::WarningTint);
     QVERIFY(marked->toolTip().isEmpty());
 }
 
@@ -274,7 +274,7 @@ void TestMainWindowMarks::doubtfulValueIsStillSaved()
     QLineEdit *bias = valueField(*m_window, 10);
     showPageOf(*m_window, bias);
     replaceText(bias, QStringLiteral("7"));
-    QCOMPARE(baseOf(bias), FieldMarks::WarningTint);
+    QCOMPARE(baseOf(bias), ValueMarks::WarningTint);
 
     save();
 
@@ -284,7 +284,7 @@ void TestMainWindowMarks::doubtfulValueIsStillSaved()
                 .contains(handlingLine("ABC1", {{0, "1100.0"}, {10, "7"}})));
     // Saved, it is no change any more, but still doubtful.
     QVERIFY(!isBold(bias));
-    QCOMPARE(baseOf(bias), FieldMarks::WarningTint);
+    QCOMPARE(baseOf(bias), ValueMarks::WarningTint);
 }
 
 QTEST_MAIN(TestMainWindowMarks)
