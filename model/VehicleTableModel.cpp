@@ -49,14 +49,6 @@ QString VehicleTableModel::whyRefused(int column, const QByteArray &value)
     return QString();
 }
 
-QModelIndex VehicleTableModel::index(int row, int column, const QModelIndex &parent) const
-{
-    if (parent.isValid() || row < 0 || column < 0 || row >= m_data.VehicleCount() ||
-        column >= VehicleColumn::Count)
-        return QModelIndex();
-    return createIndex(row, column);
-}
-
 int VehicleTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_data.VehicleCount();

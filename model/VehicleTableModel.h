@@ -63,11 +63,6 @@ public:
     // The same of a value in the files' bytes.
     static QString whyRefused(int column, const QByteArray &value);
 
-    // The table window maps every cell it paints or changes through here;
-    // the base class's index() asks rowCount() and columnCount() each time,
-    // through their virtual calls.
-    QModelIndex index(int row, int column,
-                      const QModelIndex &parent = QModelIndex()) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
