@@ -411,19 +411,15 @@ QList<int> GameData::ChangedRows() const
 
 std::vector<qsizetype> GameData::InLineOrder(const std::vector<int> &rows) const
 {
-    // A counting sort on the line: as many buckets as lines, one more for
-    // rows without a line.
-    std::vector<qsizetype> starts(size_t(m_handling.lines.size()) + 2, 0);
-    std::vector<int> bucket(rows.size());
-    for (size_t k = 0; k < rows.size(); ++k) {
-        bucket[k] = lineOf(rows[k]).value_or(-1) + 1;
-        ++starts[size_t(bucket[k]) + 1];
-    }
-    for (size_t b = 1; b < starts.size(); ++b)
-        starts[b] += starts[b - 1];
-    std::vector<qsizetype> order(rows.size());
+    // Each position keyed by its line (rows without one first) above the
+    // position itself, so that positions of one line keep their order.
+    std::vector<quint64> keys(rows.size());
     for (size_t k = 0; k < rows.size(); ++k)
-        order[size_t(starts[size_t(bucket[k])]++)] = qsizetype(k);
+        keys[k] = (quint64(lineOf(rows[k]).value_or(-1) + 1) << 32) | quint64(k);
+    std::sort(keys.begin(), keys.end());
+    std::vector<qsizetype> order(rows.size());
+    std::transform(keys.begin(), keys.end(), order.begin(),
+                   [](quint64 key) { return qsizetype(key & 0xFFFFFFFFu); });
     return order;
 }
 
