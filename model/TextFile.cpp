@@ -126,6 +126,9 @@ bool IsSingleSpaced(QByteArrayView text)
     // and a batch of the line of every value it writes; in the benchmark
     // QByteArrayView's search for two blanks cost some 1,600 instructions on
     // a 170-byte line, a loop over the bytes some 770, and this some 250.
+    // With that search, scaling a column of 100,000 vehicles took 88 to
+    // 90 ms instead of 76 to 79: past five times reading and splitting the
+    // files before start-up, the target's limit.
     constexpr quint64 Blanks = 0x2020202020202020ULL;
     constexpr quint64 Low7 = 0x7F7F7F7F7F7F7F7FULL;
     const char *const bytes = text.data();
