@@ -2,20 +2,23 @@
 
 #include "FileWriter.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <xxhash.h>
 
 #include <memory>
 #include <vector>
 
 namespace {
 
-quint64 contentHash(QByteArrayView bytes)
+// Tells whether a file still holds what was read or written; not a guard
+// against anyone.
+constexpr QCryptographicHash::Algorithm HashAlgorithm = QCryptographicHash::Sha256;
+
+QByteArray contentHash(QByteArrayView bytes)
 {
-    return XXH3_64bits(bytes.data(), size_t(bytes.size()));
+    return QCryptographicHash::hash(bytes, HashAlgorithm);
 }
 
 // What a save knows of one file it writes.
@@ -27,7 +30,7 @@ struct Pending
     bool permissionsChanged = false;
     std::unique_ptr<ReplacingFile> replacement;
     qint64 newSize = 0;
-    quint64 newHash = 0;
+    QByteArray newHash;
     bool committed = false;
 };
 
@@ -36,16 +39,14 @@ struct Pending
 constexpr qsizetype Piece = 64 * 1024;
 
 // Writes the lines joined with CR LF and hashes what it writes.
-bool writeLines(ReplacingFile &file, const Lines &lines, qint64 *size, quint64 *hash)
+bool writeLines(ReplacingFile &file, const Lines &lines, qint64 *size, QByteArray *hash)
 {
-    std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(),
-                                                                   &XXH3_freeState);
-    XXH3_64bits_reset(state.get());
+    QCryptographicHash state(HashAlgorithm);
     QByteArray piece;
     piece.reserve(Piece);
     *size = 0;
     auto flush = [&] {
-        XXH3_64bits_update(state.get(), piece.constData(), size_t(piece.size()));
+        state.addData(piece);
         *size += piece.size();
         const bool ok = file.write(piece);
         piece.clear();
@@ -60,7 +61,7 @@ bool writeLines(ReplacingFile &file, const Lines &lines, qint64 *size, quint64 *
     }
     if (!flush())
         return false;
-    *hash = XXH3_64bits_digest(state.get());
+    *hash = state.result();
     return true;
 }
 

@@ -20,7 +20,7 @@ struct DataFile
     // What was last read from or written to disk, to tell whether another
     // program has changed the file since.
     qint64 diskSize = -1;
-    quint64 diskHash = 0;
+    QByteArray diskHash;
 };
 
 // The path of data/<fileName> under gameDir. Installations copied from other

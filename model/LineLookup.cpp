@@ -6,24 +6,17 @@
 
 #include <QVarLengthArray>
 
-#include <xxhash.h>
-
 #include <algorithm>
 
 namespace {
 
-std::string folded(QByteArrayView text)
+QByteArray folded(QByteArrayView text)
 {
     const Cp1252::CaseTable &lower = Cp1252::lowerTable();
-    std::string result(size_t(text.size()), '\0');
+    QByteArray result(text.size(), Qt::Uninitialized);
     std::transform(text.begin(), text.end(), result.begin(),
                    [&lower](char c) { return char(lower[static_cast<unsigned char>(c)]); });
     return result;
-}
-
-std::string_view view(QByteArrayView text)
-{
-    return std::string_view(text.data(), size_t(text.size()));
 }
 
 // A key with a separator in it can never be one word of a definition line,
@@ -36,34 +29,32 @@ bool isWordKey(QByteArrayView key)
 
 } // namespace
 
-size_t LineLookup::KeyHash::operator()(std::string_view key) const
-{
-    return size_t(XXH3_64bits(key.data(), key.size()));
-}
-
 void LineLookup::Build(const Lines &handling, const Lines &ide)
 {
     m_lines.clear();
     m_definitions.clear();
     m_shared.clear();
-    m_lines.reserve(size_t(handling.size()));
-    m_definitions.reserve(size_t(handling.size()));
+    m_lines.reserve(handling.size());
+    m_definitions.reserve(handling.size());
     for (int i = 0; i < handling.size(); ++i) {
         const QByteArrayView id = HandlingLine::Identifier(handling[i]);
         if (id.isEmpty())
             continue;
         // The first line of an identifier keeps its place.
-        const auto [first, inserted] = m_lines.try_emplace(folded(id), i);
-        if (!inserted)
-            m_shared.insert(first->second);
-        if (isWordKey(id))
-            m_definitions.try_emplace(std::string(view(id)), -1);
+        const QByteArray key = folded(id);
+        const auto first = m_lines.constFind(key);
+        if (first == m_lines.constEnd())
+            m_lines.insert(key, i);
+        else
+            m_shared.insert(first.value());
+        if (isWordKey(id) && !m_definitions.contains(id.toByteArray()))
+            m_definitions.insert(id.toByteArray(), -1);
     }
     for (int n = 0; n < ide.size(); ++n) {
         DefinitionLine::ForEachKeyWord(ide[n], [this, n](QByteArrayView word) {
-            const auto found = m_definitions.find(view(word));
-            if (found != m_definitions.end() && found->second < 0)
-                found->second = n;
+            const auto found = m_definitions.find(word.toByteArray());
+            if (found != m_definitions.end() && found.value() < 0)
+                found.value() = n;
         });
     }
 }
@@ -72,10 +63,10 @@ std::optional<int> LineLookup::FindLine(QByteArrayView key) const
 {
     if (key.isEmpty())
         return std::nullopt;
-    const auto found = m_lines.find(folded(key));
-    if (found == m_lines.end())
+    const auto found = m_lines.constFind(folded(key));
+    if (found == m_lines.constEnd())
         return std::nullopt;
-    return found->second;
+    return found.value();
 }
 
 std::optional<int> LineLookup::FindIDELine(const Lines &ide, QByteArrayView key) const
@@ -83,11 +74,11 @@ std::optional<int> LineLookup::FindIDELine(const Lines &ide, QByteArrayView key)
     if (key.isEmpty())
         return std::nullopt;
     if (isWordKey(key)) {
-        const auto found = m_definitions.find(view(key));
-        if (found != m_definitions.end()) {
-            if (found->second < 0)
+        const auto found = m_definitions.constFind(key.toByteArray());
+        if (found != m_definitions.constEnd()) {
+            if (found.value() < 0)
                 return std::nullopt;
-            return found->second;
+            return found.value();
         }
     }
     // Not the identifier of any handling line: nothing in the editor asks
@@ -115,21 +106,21 @@ void LineLookup::DefinitionLineChanged(const Lines &ide, int index, QByteArrayVi
     for (QByteArrayView word : std::as_const(before)) {
         if (now.contains(word))
             continue;
-        const auto found = m_definitions.find(view(word));
-        if (found == m_definitions.end() || found->second != index)
+        const auto found = m_definitions.find(word.toByteArray());
+        if (found == m_definitions.end() || found.value() != index)
             continue;
-        found->second = -1;
+        found.value() = -1;
         for (int n = index + 1; n < ide.size(); ++n) {
             if (DefinitionLine::HoldsKey(ide[n], word)) {
-                found->second = n;
+                found.value() = n;
                 break;
             }
         }
     }
     // Words it now holds, where no earlier line held them.
     for (QByteArrayView word : std::as_const(now)) {
-        const auto found = m_definitions.find(view(word));
-        if (found != m_definitions.end() && (found->second < 0 || found->second > index))
-            found->second = index;
+        const auto found = m_definitions.find(word.toByteArray());
+        if (found != m_definitions.end() && (found.value() < 0 || found.value() > index))
+            found.value() = index;
     }
 }

@@ -8,13 +8,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QSet>
 
-#include <boost/unordered/unordered_flat_map.hpp>
-
 #include <optional>
-#include <string>
-#include <string_view>
 
 class LineLookup
 {
@@ -41,25 +38,10 @@ public:
     void DefinitionLineChanged(const Lines &ide, int index, QByteArrayView oldLine);
 
 private:
-    // Looked up by views of the lines' bytes, so that no lookup copies a key;
-    // most identifiers are short enough to be stored inside their string.
-    struct KeyHash
-    {
-        using is_transparent = void;
-        using is_avalanching = void; // XXH3 mixes well; the table adds no mixing of its own
-        size_t operator()(std::string_view key) const;
-    };
-    struct KeyEqual
-    {
-        using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
-    };
-    using Table = boost::unordered_flat_map<std::string, int, KeyHash, KeyEqual>;
-
     // Folded identifier -> first handling line.
-    Table m_lines;
+    QHash<QByteArray, int> m_lines;
     // Identifier of some handling line -> first definition line that holds
     // it, or -1.
-    Table m_definitions;
+    QHash<QByteArray, int> m_definitions;
     QSet<int> m_shared;
 };
