@@ -82,7 +82,7 @@ TableBench::Figures TableBench::Run(const QString &gameDir, int repetitions)
         [&] { window.reset(); });
     window->setDialogs(dialogs);
     QTableView *table = window->table();
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
 
     splitTimes << baseline();
     figures.sortNumeric = Stopwatch::MedianMs(
