@@ -4,9 +4,23 @@
 # UndefinedBehaviorSanitizer (any report fails the run), and each fuzz target
 # briefly from its seed corpus, with every kept finding run again. Between
 # them it builds the Debian package and checks what it would install.
+# With --plain it sets up, builds and runs the suite once, as built for use.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh --tests
+plain=false
+case "${1:-}" in
+"") ;;
+--plain) plain=true ;;
+*)
+    echo "usage: $0 [--plain]" >&2
+    exit 2
+    ;;
+esac
+if $plain; then
+    bash scripts/setup.sh --tests
+else
+    bash scripts/setup.sh --tests --fuzz --package
+fi
 export QT_QPA_PLATFORM=offscreen
 started=$SECONDS
 jobs=$(nproc)
@@ -22,6 +36,10 @@ step "Build and test"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTARVIK_WERROR=ON -DTARVIK_BUILD_BENCH=ON
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
+if $plain; then
+    step "All tests passed"
+    exit 0
+fi
 
 step "Build the Debian package and check what it installs"
 TARVIK_PACKAGE_BUILD_DIR="$build-package" bash scripts/package.sh --check
