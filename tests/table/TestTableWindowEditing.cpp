@@ -178,7 +178,9 @@ void TestTableWindowEditing::choosingInTheEditorWindowSelectsTheRow()
     QVERIFY(m_table->table()->selectionModel()->isRowSelected(current.row()));
     QCOMPARE(m_table->table()->selectionModel()->selectedIndexes().size(), VehicleColumn::Count);
     // A row the filter hides is not selected, and nothing breaks.
+    // Typed, so that the filter holds the table window's focus.
     auto *filter = child<QLineEdit>(*m_table, QStringLiteral("txtFilter"));
+    filter->setFocus();
     filter->setText(QStringLiteral("ECHO"));
     QVERIFY(pickEntry(list, Bravo));
     QCOMPARE(m_window->CurrentRow(), int(Bravo));

@@ -36,14 +36,18 @@ inline QAction *findAction(const QMenu *menu, const QString &name)
     return nullptr;
 }
 
-// Clicks the menu's entry of that action; false when the menu lacks it.
+// Chooses the menu's entry of that action as a user does with the keys: it
+// becomes the active entry and Return takes it, which every Qt release
+// handles alike (a click straight after the menu opens is ignored by some).
+// False when the menu lacks the entry or it is disabled.
 inline bool clickEntry(QMenu *menu, const QString &name)
 {
     QAction *action = findAction(menu, name);
-    if (!action)
+    if (!action || !action->isEnabled())
         return false;
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-    return true;
+    menu->setActiveAction(action);
+    QTest::keyClick(menu, Qt::Key_Return);
+    return QTest::qWaitFor([menu] { return !menu->isVisible(); });
 }
 
 } // namespace MenuKit

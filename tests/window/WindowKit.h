@@ -143,7 +143,8 @@ inline bool pickEntry(QComboBox *list, int row)
     for (int step = 0; step < row; ++step)
         QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Return);
-    return !view->isVisible() && list->currentIndex() == row;
+    // Some Qt releases hide the list a moment after the key.
+    return QTest::qWaitFor([view] { return !view->isVisible(); }) && list->currentIndex() == row;
 }
 
 // Types the text key by key; characters outside Latin-1 are sent as the
