@@ -109,13 +109,6 @@ void EditHistory::write(const QList<Value> &values, const QString &description)
     for (qsizetype k = 0; k < values.size(); ++k)
         valueRows[size_t(k)] = values[k].row;
     const std::vector<qsizetype> order = data.InLineOrder(valueRows);
-    // A batch of values without a wheel field changes no definition line:
-    // its states hold the handling lines only.
-    const bool wheels = std::any_of(values.cbegin(), values.cend(), [](const Value &value) {
-        return VehicleColumn::isWheel(value.column);
-    });
-    const GameData::StateLines lines =
-        wheels ? GameData::StateLines::Both : GameData::StateLines::HandlingOnly;
     // Each row's states are taken around its own changes, the one after
     // them when the next row begins, while its lines are still at hand: the
     // step is a log of changes one after another, which undo takes back in
@@ -124,14 +117,14 @@ void EditHistory::write(const QList<Value> &values, const QString &description)
     rows.reserve(values.size());
     const auto finish = [&] {
         if (!rows.isEmpty())
-            rows.back().after = m_model.stateOf(rows.back().row, lines);
+            rows.back().after = m_model.stateOf(rows.back().row);
     };
     const VehicleTableModel::Batch batch(m_model);
     for (const qsizetype k : order) {
         const int row = values[k].row;
         if (rows.isEmpty() || rows.back().row != row) {
             finish();
-            rows.append({row, m_model.stateOf(row, lines), {}});
+            rows.append({row, m_model.stateOf(row), {}});
         }
         m_model.setValue(row, values[k].column, values[k].bytes);
     }
@@ -158,7 +151,7 @@ void EditHistory::revertChanged(const QList<int> &rows, const QString &descripti
         if (!m_model.gameData().IsVehicleChanged(row))
             continue;
         VehicleChange::Row change{row, m_model.stateOf(row), m_model.gameData().SavedStateOf(row)};
-        m_model.restore(row, change.after);
+        m_model.restore(row, change.after, change.before);
         changes.append(change);
     }
     if (changes.isEmpty())

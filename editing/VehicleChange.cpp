@@ -34,13 +34,13 @@ void VehicleChange::apply(bool after)
     const VehicleTableModel::Batch batch(m_model);
     if (after) {
         for (const Row &row : std::as_const(m_rows))
-            m_model.restore(row.row, row.after);
+            m_model.restore(row.row, row.after, row.before);
         return;
     }
     // Backwards: where two rows hold one line (two spellings of one
     // identifier), the first row's state before is the oldest.
     for (auto row = m_rows.crbegin(); row != m_rows.crend(); ++row)
-        m_model.restore(row->row, row->before);
+        m_model.restore(row->row, row->before, row->after);
 }
 
 int VehicleChange::id() const

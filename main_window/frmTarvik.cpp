@@ -63,7 +63,7 @@ frmTarvik::frmTarvik(Platform &platform, QWidget *parent)
 
     connect(m_vehicles, &QAbstractItemModel::dataChanged, this, &frmTarvik::vehiclesChanged);
     // An undo or redo of another vehicle's change shows that vehicle first.
-    connect(m_history, &EditHistory::aboutToChange, this, &frmTarvik::ShowRow);
+    connect(m_history, &EditHistory::aboutToChange, this, &frmTarvik::showForHistory);
 
     if (QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -150,14 +150,22 @@ void frmTarvik::ShowRow(int row)
     showVehicle();
 }
 
-void frmTarvik::showVehicle()
+void frmTarvik::showForHistory(int row)
+{
+    if (row < 0 || row >= m_vehicles->rowCount() || row == CurrentRow())
+        return;
+    cmbVehicles->setCurrentIndex(row);
+    showVehicle(GameData::Tidy::No);
+}
+
+void frmTarvik::showVehicle(GameData::Tidy tidy)
 {
     const int row = CurrentRow();
     if (row < 0)
         return;
     // Showing normalises the vehicle's lines but changes none of its values,
     // so no view needs telling.
-    m_data.ShowVehicle(row);
+    m_data.ShowVehicle(row, tidy);
     fillFields(row);
     emit currentRowChanged(row);
 }

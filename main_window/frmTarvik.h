@@ -105,7 +105,11 @@ private:
 
     void startUp();
     void loadGameDir(const QString &dir);
-    void showVehicle();
+    // Shows the vehicle chosen in the list; tidy is No when an undo or redo
+    // brings it on show.
+    void showVehicle(GameData::Tidy tidy = GameData::Tidy::Yes);
+    // Brings the vehicle of an undo or redo on show, tidying nothing.
+    void showForHistory(int row);
     void fillFields(int row);
     void vehiclesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
 

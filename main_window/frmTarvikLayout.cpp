@@ -95,7 +95,7 @@ void frmTarvik::buildWindow()
     if (auto *view = qobject_cast<QListView *>(cmbVehicles->view()))
         view->setUniformItemSizes(true);
     cmbVehicles->setGeometry(twipRect(180, 150, 3195, 315));
-    connect(cmbVehicles, &QComboBox::activated, this, &frmTarvik::showVehicle);
+    connect(cmbVehicles, &QComboBox::activated, this, [this] { showVehicle(); });
 
     pageGroup = new QButtonGroup(this);
     pageGroup->setExclusive(true);

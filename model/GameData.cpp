@@ -9,7 +9,18 @@ void GameData::reset()
     m_savedIDE = m_ide.lines;
     m_lookup.Build(m_handling.lines, m_ide.lines);
     m_vehicles = ::ListVehicles(m_handling.lines);
-    m_rowLines.assign(size_t(m_vehicles.size()), -2);
+    m_links.assign(size_t(m_vehicles.size()), Links());
+    m_rowsOfHandling.clear();
+    m_rowsOfIDE.clear();
+    for (int row = 0; row < m_vehicles.size(); ++row) {
+        Links &links = m_links[size_t(row)];
+        links.handling = FindLine(m_vehicles[row].key).value_or(-1);
+        links.ide = FindIDELine(m_vehicles[row].key).value_or(-1);
+        if (links.handling >= 0)
+            m_rowsOfHandling[links.handling].append(row);
+        if (links.ide >= 0)
+            m_rowsOfIDE[links.ide].append(row);
+    }
     m_shown = ShownLine();
     m_shownIDE = -1;
     m_shownRow = -1;
@@ -83,7 +94,7 @@ HandlingLine::Values GameData::LoadVehic(std::optional<int> lineIndex)
     return values;
 }
 
-void GameData::showLine(std::optional<int> lineIndex)
+void GameData::showLine(std::optional<int> lineIndex, Tidy tidy)
 {
     m_shownRow = -1;
     if (!lineIndex || *lineIndex < 0 || *lineIndex >= m_handling.lines.size()) {
@@ -97,6 +108,16 @@ void GameData::showLine(std::optional<int> lineIndex)
     // a row, or a blank at its end: it is cut at each blank as it was
     // written.
     const bool rebuiltWithEmptyValue = m_invalidValue.contains(index);
+    if (tidy == Tidy::No && !rebuiltWithEmptyValue &&
+        !HandlingLine::IsPlain(m_handling.lines[index])) {
+        // The values are read from a tidied copy; the line keeps its bytes.
+        QByteArray tidied = m_handling.lines[index];
+        HandlingLine::Values values = HandlingLine::Read(OneSpace(tidied));
+        m_shown = ShownLine{index, values.columns, values.extra};
+        m_texts.values = std::move(values.values);
+        m_textsFromLine = false;
+        return;
+    }
     QByteArray &line = m_handling.lines[index];
     if (!rebuiltWithEmptyValue) {
         if (HandlingLine::IsPlain(line) || HandlingLine::IsPlain(OneSpace(line))) {
@@ -108,18 +129,12 @@ void GameData::showLine(std::optional<int> lineIndex)
             return;
         }
     }
-    // The texts of the line on show before decide whether this one is
-    // rebuilt.
-    settleTexts();
+    // Showing only tidies the blanks: what was shown before has no say in
+    // the line's bytes. The next edit rebuilds the line from these values.
     HandlingLine::Values values = HandlingLine::Read(line, rebuiltWithEmptyValue);
     m_shown = ShownLine{index, values.columns, values.extra};
-    // The fields' change handling rebuilds the line from the fields each time
-    // one of them changes; once the last has changed, the line is what its
-    // own values rebuild.
-    if (values.values != m_texts.values) {
-        rebuildLine(index, values);
-        m_texts.values = std::move(values.values);
-    }
+    m_texts.values = std::move(values.values);
+    m_textsFromLine = false;
 }
 
 void GameData::settleTexts()
@@ -206,7 +221,7 @@ std::optional<DefinitionLine::Wheels> GameData::LoadIDE(std::optional<int> ideIn
     return DefinitionLine::Wheels{m_texts.wheelModel, m_texts.wheelScale};
 }
 
-void GameData::showIDELine(std::optional<int> ideIndex)
+void GameData::showIDELine(std::optional<int> ideIndex, Tidy tidy)
 {
     m_shownRow = -1;
     if (!ideIndex || *ideIndex < 0 || *ideIndex >= m_ide.lines.size()) {
@@ -217,22 +232,18 @@ void GameData::showIDELine(std::optional<int> ideIndex)
     const int index = *ideIndex;
     m_shownIDE = index;
     // Normalising changes only blanks and tabs, which no lookup depends on.
-    QByteArray &line = m_ide.lines[index];
-    OneSpace(line);
-    const std::optional<DefinitionLine::WheelViews> wheels = DefinitionLine::WheelsIn(line);
+    QByteArray tidied = m_ide.lines[index];
+    OneSpace(tidied);
+    if (tidy == Tidy::Yes)
+        m_ide.lines[index] = tidied;
+    const std::optional<DefinitionLine::WheelViews> wheels = DefinitionLine::WheelsIn(tidied);
     if (!wheels) {
         showWheels(std::nullopt);
         return;
     }
-    if (wheels->model == m_texts.wheelModel && wheels->scale == m_texts.wheelScale)
-        return;
-    // As with the values, a wheel field that changes writes the line's wheel
-    // fields again. The texts are copied out of the line before it changes.
-    // Writing them keeps every word before the wheel model id where it
-    // stood, and those are all that the lookups read.
+    // As with the values, only an edit writes the wheel fields anew.
     m_texts.wheelModel = wheels->model.toByteArray();
     m_texts.wheelScale = wheels->scale.toByteArray();
-    line = DefinitionLine::WriteWheels(line, m_texts.wheelModel, m_texts.wheelScale);
 }
 
 void GameData::showWheels(const std::optional<DefinitionLine::Wheels> &wheels)
@@ -254,41 +265,32 @@ void GameData::UpdateIDE(int ideIndex, QByteArrayView model, QByteArrayView scal
 
 void GameData::setIDELine(int index, QByteArray line)
 {
-    if (m_ide.lines[index] == line)
-        return;
-    const QByteArray old = std::exchange(m_ide.lines[index], std::move(line));
-    m_lookup.DefinitionLineChanged(m_ide.lines, index, old);
+    if (m_ide.lines[index] != line)
+        m_ide.lines[index] = std::move(line);
 }
 
 // --- Any vehicle -------------------------------------------------------------
 
 std::optional<int> GameData::lineOf(int row) const
 {
-    if (row < 0 || row >= m_vehicles.size())
+    if (row < 0 || row >= m_vehicles.size() || m_links[size_t(row)].handling < 0)
         return std::nullopt;
-    int &line = m_rowLines[size_t(row)];
-    if (line == -2)
-        line = FindLine(m_vehicles[row].key).value_or(-1);
-    if (line < 0)
-        return std::nullopt;
-    return line;
+    return m_links[size_t(row)].handling;
 }
 
 std::optional<int> GameData::ideLineOf(int row) const
 {
-    if (row < 0 || row >= m_vehicles.size())
+    if (row < 0 || row >= m_vehicles.size() || m_links[size_t(row)].ide < 0)
         return std::nullopt;
-    // Looked up each time: a wheel edit can move a vehicle's definition
-    // line, when the line it was found on no longer holds its key.
-    return FindIDELine(m_vehicles[row].key);
+    return m_links[size_t(row)].ide;
 }
 
-void GameData::ShowVehicle(int row)
+void GameData::ShowVehicle(int row, Tidy tidy)
 {
     if (row < 0 || row >= m_vehicles.size())
         return;
-    showLine(lineOf(row));
-    showIDELine(ideLineOf(row));
+    showLine(lineOf(row), tidy);
+    showIDELine(ideLineOf(row), tidy);
     m_shownRow = row;
 }
 
@@ -423,22 +425,17 @@ std::vector<qsizetype> GameData::InLineOrder(const std::vector<int> &rows) const
     return order;
 }
 
-bool GameData::SharesLine(int row) const
+QList<int> GameData::RowsSharingLines(int row) const
 {
-    const std::optional<int> line = lineOf(row);
-    return line && m_lookup.IsShared(*line);
-}
-
-QList<int> GameData::RowsSharingLine(int row) const
-{
-    const std::optional<int> line = lineOf(row);
-    if (!line || !m_lookup.IsShared(*line))
-        return {row};
     QList<int> rows;
-    for (int other = 0; other < VehicleCount(); ++other) {
-        if (lineOf(other) == line)
-            rows.append(other);
-    }
+    if (const std::optional<int> line = lineOf(row))
+        rows += m_rowsOfHandling.value(*line);
+    if (const std::optional<int> ide = ideLineOf(row))
+        rows += m_rowsOfIDE.value(*ide);
+    if (rows.isEmpty())
+        return {row};
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
@@ -449,9 +446,9 @@ bool GameData::SetValue(int row, int column, QByteArrayView value, Show show)
     if (show == Show::First && row != m_shownRow)
         ShowVehicle(row);
     if (column < VehicleColumn::ValueCount) {
-        const int line = *lineOf(row);
-        if (line != m_shown.index || value != shownValue(column))
-            UpdateVehic(line, column, value);
+        // A value given its own text changes nothing, as a field does not.
+        if (value != Value(row, column))
+            UpdateVehic(*lineOf(row), column, value);
         return true;
     }
     const int ide = *ideLineOf(row);
@@ -486,7 +483,7 @@ bool GameData::VehicleState::operator==(const VehicleState &other) const
            ideLine == other.ideLine && ide == other.ide;
 }
 
-GameData::VehicleState GameData::StateOf(int row, StateLines lines) const
+GameData::VehicleState GameData::StateOf(int row) const
 {
     VehicleState state;
     if (const std::optional<int> line = lineOf(row)) {
@@ -494,8 +491,6 @@ GameData::VehicleState GameData::StateOf(int row, StateLines lines) const
         state.handling = m_handling.lines[*line];
         state.invalidField = m_invalidValue.value(*line, -1);
     }
-    if (lines == StateLines::HandlingOnly)
-        return state;
     if (const std::optional<int> ide = ideLineOf(row)) {
         state.ideLine = *ide;
         state.ide = m_ide.lines[*ide];
@@ -517,9 +512,11 @@ GameData::VehicleState GameData::SavedStateOf(int row) const
     return state;
 }
 
-void GameData::Restore(const VehicleState &state)
+void GameData::Restore(const VehicleState &state, const VehicleState &from)
 {
-    if (state.line >= 0 && state.line < m_handling.lines.size()) {
+    const bool handlingDiffers = state.line != from.line || state.handling != from.handling ||
+                                 state.invalidField != from.invalidField;
+    if (handlingDiffers && state.line >= 0 && state.line < m_handling.lines.size()) {
         m_handling.lines[state.line] = state.handling;
         if (state.invalidField >= 0)
             m_invalidValue.insert(state.line, state.invalidField);
@@ -533,7 +530,8 @@ void GameData::Restore(const VehicleState &state)
             m_textsFromLine = false;
         }
     }
-    if (state.ideLine >= 0 && state.ideLine < m_ide.lines.size()) {
+    const bool ideDiffers = state.ideLine != from.ideLine || state.ide != from.ide;
+    if (ideDiffers && state.ideLine >= 0 && state.ideLine < m_ide.lines.size()) {
         setIDELine(state.ideLine, state.ide);
         if (state.ideLine == m_shownIDE)
             showWheels(shownWheels(state.ide));

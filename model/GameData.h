@@ -82,11 +82,15 @@ public:
 
     // --- Any vehicle, by its row in the vehicle list ---
 
+    // Whether showing a vehicle tidies the blanks of its lines: a pick does,
+    // bringing it on show for an undo or redo does not, so that undoing
+    // gives back every byte.
+    enum class Tidy { Yes, No };
     // Shows the vehicle: its handling line and its definition line are
     // normalised as LoadVehic and LoadIDE do. Changing a vehicle's value
     // shows it first (SetValue with Show::First, the default), so that the
     // change is made as the window makes it.
-    void ShowVehicle(int row);
+    void ShowVehicle(int row, Tidy tidy = Tidy::Yes);
     int ShownRow() const { return m_shownRow; }
 
     // The positions in rows, ordered by the handling line each row finds
@@ -119,11 +123,10 @@ public:
     // never changed, so only the few rows whose lines differ have their
     // values compared.
     QList<int> ChangedRows() const;
-    // The rows whose entries find the same handling line as row's (row
-    // included): a change of one is a change of all.
-    QList<int> RowsSharingLine(int row) const;
-    // Whether RowsSharingLine gives more than the row itself.
-    bool SharesLine(int row) const;
+    // The rows whose entries find the same handling line or the same
+    // definition line as row's, row included and each once: a change of one
+    // may change what all of them show.
+    QList<int> RowsSharingLines(int row) const;
     // Whether a change shows its vehicle first.
     enum class Show {
         // As the window makes every change: both of the vehicle's lines are
@@ -151,14 +154,13 @@ public:
         bool operator==(const VehicleState &other) const;
         bool operator!=(const VehicleState &other) const { return !(*this == other); }
     };
-    // Which of a vehicle's lines a state holds: a change that writes only
-    // values leaves the definition line alone, and a state without it puts
-    // back the handling line only.
-    enum class StateLines { Both, HandlingOnly };
-    VehicleState StateOf(int row, StateLines lines = StateLines::Both) const;
-    // Puts the lines back; the texts on show become theirs where the lines
-    // are on show, so that the next change is made to what was put back.
-    void Restore(const VehicleState &state);
+    VehicleState StateOf(int row) const;
+    // Puts back each line of state that differs from the same line in from
+    // (the state a step went from, for undo or redo): a line the step did
+    // not change keeps its bytes, whatever happened to it since. The texts
+    // on show become theirs where the lines are on show, so that the next
+    // change is made to what was put back.
+    void Restore(const VehicleState &state, const VehicleState &from);
     // The vehicle's lines as last read or saved.
     VehicleState SavedStateOf(int row) const;
 
@@ -167,12 +169,12 @@ public:
 private:
     void reset();
     // Shows a handling line as LoadVehic does, without giving its values.
-    void showLine(std::optional<int> lineIndex);
+    void showLine(std::optional<int> lineIndex, Tidy tidy = Tidy::Yes);
     // Reads the texts on show from the line on show, where they were left
     // to be read from it (see m_textsFromLine).
     void settleTexts();
     // Shows a definition line as LoadIDE does, without giving its fields.
-    void showIDELine(std::optional<int> ideIndex);
+    void showIDELine(std::optional<int> ideIndex, Tidy tidy = Tidy::Yes);
     // One text on show.
     QByteArrayView shownValue(int field) const;
     std::optional<int> lineOf(int row) const;
@@ -216,8 +218,17 @@ private:
     Lines m_savedIDE;
     LineLookup m_lookup;
     QList<VehicleEntry> m_vehicles;
-    // Each row's handling line, looked up when first needed (-2: not yet).
-    mutable std::vector<int> m_rowLines;
+    // Each row's two lines, found once at load: an edit never changes the
+    // words that find a vehicle's lines (see DefinitionLine::HoldsKey).
+    struct Links
+    {
+        int handling = -1;
+        int ide = -1;
+    };
+    std::vector<Links> m_links;
+    // Each line -> the rows that find it.
+    QHash<int, QList<int>> m_rowsOfHandling;
+    QHash<int, QList<int>> m_rowsOfIDE;
     ShownLine m_shown;
     int m_shownIDE = -1;
     ShownTexts m_texts;

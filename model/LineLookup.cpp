@@ -4,8 +4,6 @@
 #include "DefinitionLine.h"
 #include "HandlingLine.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 
 namespace {
@@ -33,7 +31,6 @@ void LineLookup::Build(const Lines &handling, const Lines &ide)
 {
     m_lines.clear();
     m_definitions.clear();
-    m_shared.clear();
     m_lines.reserve(handling.size());
     m_definitions.reserve(handling.size());
     for (int i = 0; i < handling.size(); ++i) {
@@ -42,11 +39,8 @@ void LineLookup::Build(const Lines &handling, const Lines &ide)
             continue;
         // The first line of an identifier keeps its place.
         const QByteArray key = folded(id);
-        const auto first = m_lines.constFind(key);
-        if (first == m_lines.constEnd())
+        if (!m_lines.contains(key))
             m_lines.insert(key, i);
-        else
-            m_shared.insert(first.value());
         if (isWordKey(id) && !m_definitions.contains(id.toByteArray()))
             m_definitions.insert(id.toByteArray(), -1);
     }
@@ -89,38 +83,4 @@ std::optional<int> LineLookup::FindIDELine(const Lines &ide, QByteArrayView key)
     if (line == ide.end())
         return std::nullopt;
     return int(line - ide.begin());
-}
-
-void LineLookup::DefinitionLineChanged(const Lines &ide, int index, QByteArrayView oldLine)
-{
-    QVarLengthArray<QByteArrayView, 16> now;
-    DefinitionLine::ForEachKeyWord(ide[index], [&now](QByteArrayView word) { now.append(word); });
-    QVarLengthArray<QByteArrayView, 16> before;
-    DefinitionLine::ForEachKeyWord(oldLine,
-                                   [&before](QByteArrayView word) { before.append(word); });
-    // Most rewrites (the wheel fields, the blanks) leave the words as they
-    // were: nothing to look up then.
-    if (now == before)
-        return;
-    // Words the line no longer holds: the next line that holds one takes over.
-    for (QByteArrayView word : std::as_const(before)) {
-        if (now.contains(word))
-            continue;
-        const auto found = m_definitions.find(word.toByteArray());
-        if (found == m_definitions.end() || found.value() != index)
-            continue;
-        found.value() = -1;
-        for (int n = index + 1; n < ide.size(); ++n) {
-            if (DefinitionLine::HoldsKey(ide[n], word)) {
-                found.value() = n;
-                break;
-            }
-        }
-    }
-    // Words it now holds, where no earlier line held them.
-    for (QByteArrayView word : std::as_const(now)) {
-        const auto found = m_definitions.find(word.toByteArray());
-        if (found != m_definitions.end() && (found.value() < 0 || found.value() > index))
-            found.value() = index;
-    }
 }

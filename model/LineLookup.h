@@ -1,7 +1,8 @@
 // Finds a vehicle's lines: its handling line by identifier, ignoring case, and
 // its definition line by the identifier standing there as a field. Both give
-// the first line that matches, as a scan from the top would; the tables built
-// at load make a lookup cost the same however long the files are.
+// the first line that matches in the lines as Build was given them, as a scan
+// of those from the top would: a vehicle's lines are found once, in the files
+// as read, and tidying a line later moves no vehicle to another.
 #pragma once
 
 #include "TextFile.h"
@@ -9,7 +10,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
-#include <QSet>
 
 #include <optional>
 
@@ -29,19 +29,10 @@ public:
     // DefinitionLine::HoldsKey).
     std::optional<int> FindIDELine(const Lines &ide, QByteArrayView key) const;
 
-    // Whether more than one handling line has the identifier of this line
-    // (ignoring case), so that several list entries find this one line.
-    bool IsShared(int line) const { return m_shared.contains(line); }
-
-    // Keeps the definition index right after the line at index, which read
-    // oldLine, was rewritten.
-    void DefinitionLineChanged(const Lines &ide, int index, QByteArrayView oldLine);
-
 private:
     // Folded identifier -> first handling line.
     QHash<QByteArray, int> m_lines;
     // Identifier of some handling line -> first definition line that holds
     // it, or -1.
     QHash<QByteArray, int> m_definitions;
-    QSet<int> m_shared;
 };

@@ -147,9 +147,10 @@ bool VehicleTableModel::setValue(int row, int column, QByteArrayView bytes)
     return true;
 }
 
-void VehicleTableModel::restore(int row, const GameData::VehicleState &state)
+void VehicleTableModel::restore(int row, const GameData::VehicleState &state,
+                                const GameData::VehicleState &from)
 {
-    m_data.Restore(state);
+    m_data.Restore(state, from);
     rowChanged(row);
 }
 
@@ -166,13 +167,9 @@ SaveResult VehicleTableModel::save(const SaveOptions &options, FileWriter &write
 
 void VehicleTableModel::rowChanged(int row)
 {
-    // Entries of one identifier in two spellings share one line; most
-    // entries have a line of their own.
-    if (!m_data.SharesLine(row)) {
-        markChanged(row);
-        return;
-    }
-    for (int changed : m_data.RowsSharingLine(row))
+    // Entries of one identifier in two spellings share one handling line,
+    // and one definition line can name several vehicles.
+    for (int changed : m_data.RowsSharingLines(row))
         markChanged(changed);
 }
 

@@ -79,12 +79,10 @@ public:
     bool setValue(int row, int column, QByteArrayView bytes);
 
     // The row's lines as they are now, and putting them back.
-    GameData::VehicleState stateOf(int row,
-                                   GameData::StateLines lines = GameData::StateLines::Both) const
-    {
-        return m_data.StateOf(row, lines);
-    }
-    void restore(int row, const GameData::VehicleState &state);
+    GameData::VehicleState stateOf(int row) const { return m_data.StateOf(row); }
+    // Puts back the lines of state that differ from those of from (see
+    // GameData::Restore).
+    void restore(int row, const GameData::VehicleState &state, const GameData::VehicleState &from);
 
     // Writes both files (see GameData::Save). After a save the texts written
     // are what a change is measured against.

@@ -172,29 +172,29 @@ void TestDefinitionLine::showLine_data()
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("rim");
     QTest::addColumn<QString>("wheelSize");
-    QTest::addColumn<QByteArray>("rewritten");
+    QTest::addColumn<QByteArray>("tidied");
 
     QTest::newRow("comma and blank")
         << QByteArray("200, kestrel, KESTREL, 250, 0.7") << QStringLiteral("250")
-        << QStringLiteral("0.7") << QByteArray("200, kestrel, KESTREL,  250, 0.7");
+        << QStringLiteral("0.7") << QByteArray("200, kestrel, KESTREL, 250, 0.7");
     QTest::newRow("comma and tab")
         << QByteArray("200,\tkestrel,\tKESTREL,\t250,\t0.7") << QStringLiteral("250")
-        << QStringLiteral("0.7") << QByteArray("200, kestrel, KESTREL,  250, 0.7");
+        << QStringLiteral("0.7") << QByteArray("200, kestrel, KESTREL, 250, 0.7");
     QTest::newRow("blanks around the values")
         << QByteArray("200, kestrel, KESTREL,   250   ,  0.7  ") << QStringLiteral("250")
-        << QStringLiteral("0.7") << QByteArray("200, kestrel, KESTREL,  250, 0.7");
+        << QStringLiteral("0.7") << QByteArray("200, kestrel, KESTREL, 250 , 0.7 ");
     QTest::newRow("tabs around the values")
         << QByteArray("200, kestrel, KESTREL,\t250\t,\t0.7\t\t") << QStringLiteral("250")
-        << QStringLiteral("0.7") << QByteArray("200, kestrel, KESTREL,  250, 0.7");
+        << QStringLiteral("0.7") << QByteArray("200, kestrel, KESTREL, 250 , 0.7  ");
     QTest::newRow("line ending in a comma")
         << QByteArray("200, kestrel, KESTREL, 250, 0.7,") << QStringLiteral("0.7") << QString()
-        << QByteArray("200, kestrel, KESTREL, 250,  0.7, ");
+        << QByteArray("200, kestrel, KESTREL, 250, 0.7,");
     QTest::newRow("no blank after the commas")
         << QByteArray("200,kestrel,KESTREL,250,0.7") << QStringLiteral("250")
-        << QStringLiteral("0.7") << QByteArray("200,kestrel,KESTREL,  250, 0.7");
+        << QStringLiteral("0.7") << QByteArray("200,kestrel,KESTREL,250,0.7");
     QTest::newRow("rebuilt line shown again")
         << QByteArray("200, kestrel, KESTREL,  250, 0.7") << QStringLiteral("250")
-        << QStringLiteral("0.7") << QByteArray("200, kestrel, KESTREL,  250, 0.7");
+        << QStringLiteral("0.7") << QByteArray("200, kestrel, KESTREL, 250, 0.7");
 }
 
 void TestDefinitionLine::showLine()
@@ -202,9 +202,10 @@ void TestDefinitionLine::showLine()
     QFETCH(QByteArray, stored);
     QFETCH(QString, rim);
     QFETCH(QString, wheelSize);
-    QFETCH(QByteArray, rewritten);
+    QFETCH(QByteArray, tidied);
 
-    // Another vehicle is on show first, with other wheel texts in the fields.
+    // Another vehicle is on show first, with other wheel texts: they have no
+    // say in the line shown after it.
     const QByteArray other("100, heron, HERON, 238, 0.9");
     GameData data;
     data.SetLines(Lines{"HERON 1 2", "KESTREL 1 2"}, Lines{other, stored});
@@ -217,7 +218,7 @@ void TestDefinitionLine::showLine()
     fields.show("KESTREL");
     QCOMPARE(fields.rimText(), rim);
     QCOMPARE(fields.wheelSizeText(), wheelSize);
-    QCOMPARE(data.IDELines(), (Lines{"100, heron, HERON,  238, 0.9", rewritten}));
+    QCOMPARE(data.IDELines(), (Lines{other, tidied}));
 }
 
 void TestDefinitionLine::typingRewritesLine_data()
@@ -266,20 +267,18 @@ void TestDefinitionLine::repeatedUpdateIsStable()
     data.SetLines(Lines{"KESTREL 1 2"}, Lines{"200,\tkestrel, KESTREL,   250 ,\t0.7  "});
     ShownVehicle fields(data);
     fields.show("KESTREL");
-    const Lines shown = data.IDELines();
-    QCOMPARE(shown.at(0), QByteArray("200, kestrel, KESTREL,  250, 0.7"));
+    QCOMPARE(data.IDELines().at(0), QByteArray("200, kestrel, KESTREL, 250 , 0.7 "));
+    const QByteArray written("200, kestrel, KESTREL,  250, 0.7");
     for (int i = 0; i < 3; ++i) {
         writeShownWheels(data, 0, fields);
-        QCOMPARE(data.IDELines(), shown);
+        QCOMPARE(data.IDELines().at(0), written);
     }
-    // Showing the vehicle again changes no field, so the line is only
-    // normalised: the second blank before the wheel id goes.
+    // Showing the vehicle again only tidies: the second blank before the
+    // wheel id goes, and writing the wheels brings it back.
     fields.show("KESTREL");
     QCOMPARE(data.IDELines().at(0), QByteArray("200, kestrel, KESTREL, 250, 0.7"));
     writeShownWheels(data, 0, fields);
-    QCOMPARE(data.IDELines().at(0), QByteArray("200, kestrel, KESTREL,  250, 0.7"));
-    writeShownWheels(data, 0, fields);
-    QCOMPARE(data.IDELines().at(0), QByteArray("200, kestrel, KESTREL,  250, 0.7"));
+    QCOMPARE(data.IDELines().at(0), written);
 }
 
 void TestDefinitionLine::sameWheelsOnlyNormalise()

@@ -70,7 +70,6 @@ private slots:
     void showingAThenBThenA();
     void emptiedValueSurvivesShowingAgain_data();
     void emptiedValueSurvivesShowingAgain();
-    void showingSameVehicleAgainRebuildsNothing();
     void listEntriesEditTheirOwnLines();
     void noLineChangesNoLine();
     void highBytesOfOtherValuesKept();
@@ -191,7 +190,7 @@ void TestHandlingLine::showLine_data()
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArrayList>("shown");
-    QTest::addColumn<QByteArray>("rebuilt");
+    QTest::addColumn<QByteArray>("tidied");
 
     const QByteArrayList all = values("k", 32);
     QByteArray spaced = line("KESTREL", all);
@@ -207,16 +206,18 @@ void TestHandlingLine::showLine_data()
         << line("KESTREL2", all) << QByteArray("KESTREL2") << all << line("KESTREL2", all);
     QTest::newRow("short line") << line("KESTREL", values("k", 3)) << QByteArray("KESTREL")
                                 << values("k", 3) << line("KESTREL", values("k", 3));
+    // Only an edit rebuilds a line, and so takes a blank at its end away.
     QTest::newRow("short line with trailing blank")
         << line("KESTREL", values("k", 3)) + ' ' << QByteArray("KESTREL") << values("k", 3)
-        << line("KESTREL", values("k", 3));
+        << line("KESTREL", values("k", 3)) + ' ';
     QTest::newRow("31 values and trailing blank")
         << line("KESTREL", values("k", 31)) + ' ' << QByteArray("KESTREL") << values("k", 31)
-        << line("KESTREL", values("k", 31));
+        << line("KESTREL", values("k", 31)) + ' ';
     QTest::newRow("32 values and trailing blank")
-        << line("KESTREL", all) + ' ' << QByteArray("KESTREL") << all << line("KESTREL", all);
+        << line("KESTREL", all) + ' ' << QByteArray("KESTREL") << all << line("KESTREL", all) + ' ';
     QTest::newRow("32 values and two trailing blanks the normalisation keeps")
-        << line("KESTREL", all) + "  " << QByteArray("KESTREL") << all << line("KESTREL", all);
+        << line("KESTREL", all) + "  " << QByteArray("KESTREL") << all
+        << line("KESTREL", all) + "  ";
     QTest::newRow("values after the 32nd")
         << line("KESTREL", values("k", 34)) << QByteArray("KESTREL") << all
         << line("KESTREL", values("k", 34));
@@ -226,7 +227,7 @@ void TestHandlingLine::showLine_data()
     QTest::newRow("identifier alone") << QByteArray("KESTREL") << QByteArray("KESTREL")
                                       << QByteArrayList() << QByteArray("KESTREL");
     QTest::newRow("identifier and a blank") << QByteArray("KESTREL ") << QByteArray("KESTREL")
-                                            << QByteArrayList() << QByteArray("KESTREL");
+                                            << QByteArrayList() << QByteArray("KESTREL ");
     QTest::newRow("letters in number columns")
         << line("KESTREL", QByteArrayList{"heavy", "1,5", "-", "0x10"}) << QByteArray("KESTREL")
         << QByteArrayList{"heavy", "1,5", "-", "0x10"}
@@ -238,9 +239,10 @@ void TestHandlingLine::showLine()
     QFETCH(QByteArray, stored);
     QFETCH(QByteArray, key);
     QFETCH(QByteArrayList, shown);
-    QFETCH(QByteArray, rebuilt);
+    QFETCH(QByteArray, tidied);
 
-    // Another vehicle is on show first, so that its texts stand in every field.
+    // Another vehicle is on show first: what it showed has no say in the line
+    // shown after it.
     const QByteArray other = line("HERON", values("h", 32));
     GameData data;
     data.SetLines(Lines{other, stored}, Lines());
@@ -250,7 +252,7 @@ void TestHandlingLine::showLine()
 
     fields.show(key);
     QCOMPARE(fields.values(), fieldTexts(shown));
-    QCOMPARE(data.HandlingLines(), (Lines{other, rebuilt}));
+    QCOMPARE(data.HandlingLines(), (Lines{other, tidied}));
 }
 
 void TestHandlingLine::editRebuildsLine_data()
@@ -445,29 +447,6 @@ void TestHandlingLine::emptiedValueSurvivesShowingAgain()
     expected[field] = "x";
     QCOMPARE(data.HandlingLines().at(1), line("KESTREL", expected));
     QVERIFY(data.Save().status != SaveResult::Status::InvalidValue);
-}
-
-void TestHandlingLine::showingSameVehicleAgainRebuildsNothing()
-{
-    // A blank at the end of a line survives normalising but not a rebuild,
-    // so the lines show which of the two showing did.
-    const QByteArray alpha = line("ALPHA", values("a", 32)) + ' ';
-    const QByteArray bravo = line("BRAVO", values("a", 32)) + ' ';
-    GameData data;
-    data.SetLines(Lines{alpha, bravo}, Lines());
-    ShownVehicle fields(data);
-    fields.show("ALPHA");
-    const int afterFirst = fields.valueChanges;
-    QVERIFY(afterFirst > 0);
-    QCOMPARE(data.HandlingLines(), (Lines{line("ALPHA", values("a", 32)), bravo}));
-    fields.show("ALPHA");
-    QCOMPARE(fields.valueChanges, afterFirst);
-
-    // Another vehicle with the very same texts changes no field either, so
-    // its line is only normalised.
-    fields.show("BRAVO");
-    QCOMPARE(fields.valueChanges, afterFirst);
-    QCOMPARE(data.HandlingLines(), (Lines{line("ALPHA", values("a", 32)), bravo}));
 }
 
 void TestHandlingLine::listEntriesEditTheirOwnLines()

@@ -1,13 +1,11 @@
 // Finding a vehicle's handling line and its definition line (LineLookup, and
-// GameData, which keeps it), and the lookup index answering exactly like a
-// scan from the first line, before and after the lines change.
+// GameData, which keeps it): the lookup index answers exactly like a scan of
+// the lines as read, from the first line.
 #include "GameData.h"
 #include "LineLookup.h"
 #include "LineScan.h"
-#include "ShownVehicle.h"
 #include "TempGame.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -39,14 +37,8 @@ private slots:
     void findLine();
     void findIDELine_data();
     void findIDELine();
-    void shared_data();
-    void shared();
     void findBeyondSixteenBitIndexes();
     void findAfterLoadingAnotherFolder();
-    void wheelEditsDoNotMoveDefinitionMatch();
-    void showingAndEditingKeepsLookupsLikeScan();
-    void randomWheelEditsKeepLookupsLikeScan();
-    void anyRewriteKeepsLookupsLikeScan();
 };
 
 void TestLineLookup::identifier_data()
@@ -207,36 +199,6 @@ void TestLineLookup::findIDELine()
     QCOMPARE(indexOrNone(listed.FindIDELine(key)), expected);
 }
 
-void TestLineLookup::shared_data()
-{
-    QTest::addColumn<QByteArrayList>("lines");
-    QTest::addColumn<QList<int>>("shared"); // the lines more than one identifier finds
-
-    QTest::newRow("all different") << QByteArrayList{"ALPHA 1", "BRAVO 2"} << QList<int>();
-    QTest::newRow("same identifier twice")
-        << QByteArrayList{"ALPHA 1", "BRAVO 2", "ALPHA 3"} << QList<int>{0};
-    QTest::newRow("equal but for case")
-        << QByteArrayList{"bravo 1", "ABC1 2", "Bravo 3", "abc1 4"} << QList<int>{0, 1};
-    QTest::newRow("the same name, other identifiers")
-        << QByteArrayList{"ABC1 1", "ABC2 2", "ABC 3"} << QList<int>();
-    QTest::newRow("lines without identifier") << QByteArrayList{"", " 1", "", " 2"} << QList<int>();
-}
-
-void TestLineLookup::shared()
-{
-    QFETCH(QByteArrayList, lines);
-    QFETCH(QList<int>, shared);
-
-    LineLookup lookup;
-    lookup.Build(lines, Lines());
-    QList<int> found;
-    for (int line = 0; line < lines.size(); ++line) {
-        if (lookup.IsShared(line))
-            found.append(line);
-    }
-    QCOMPARE(found, shared);
-}
-
 void TestLineLookup::findBeyondSixteenBitIndexes()
 {
     Lines handling;
@@ -274,208 +236,6 @@ void TestLineLookup::findAfterLoadingAnotherFolder()
     QCOMPARE(indexOrNone(data.FindLine("HERON")), -1);
     QCOMPARE(indexOrNone(data.FindIDELine("KESTREL")), 0);
     QCOMPARE(indexOrNone(data.FindIDELine("HERON")), -1);
-}
-
-void TestLineLookup::wheelEditsDoNotMoveDefinitionMatch()
-{
-    GameData data;
-    data.SetLines(Lines{handlingLine("HERON"), handlingLine("KESTREL")},
-                  Lines{"1, heron, HERON, 238, 0.8", "2, kestrel, KESTREL, 250, 0.7"});
-    ShownVehicle fields(data);
-    fields.show("HERON");
-    QCOMPARE(indexOrNone(data.FindIDELine("KESTREL")), 1);
-
-    // A listed identifier typed as the wheel id of an earlier line does not
-    // take the other vehicle's lookup there, so later wheel edits of either
-    // vehicle still land in its own line.
-    fields.setRimText(QStringLiteral("KESTREL"));
-    QCOMPARE(data.IDELines().at(0), QByteArray("1, heron, HERON,  KESTREL, 0.8"));
-    QCOMPARE(indexOrNone(data.FindIDELine("KESTREL")), 1);
-    QCOMPARE(indexOrNone(data.FindIDELine("HERON")), 0);
-    fields.setWheelSizeText(QStringLiteral("0.9"));
-    QCOMPARE(data.IDELines().at(0), QByteArray("1, heron, HERON,  KESTREL, 0.9"));
-    fields.show("KESTREL");
-    fields.setWheelSizeText(QStringLiteral("0.6"));
-    QCOMPARE(data.IDELines(),
-             (Lines{"1, heron, HERON,  KESTREL, 0.9", "2, kestrel, KESTREL,  250, 0.6"}));
-
-    // A comma typed into the wheel id makes a field of what stands before it,
-    // and the lookup follows the scan there.
-    fields.show("HERON");
-    fields.setRimText(QStringLiteral("KESTREL, 238"));
-    QCOMPARE(data.IDELines().at(0), QByteArray("1, heron, HERON,  KESTREL, 238, 0.9"));
-    QCOMPARE(indexOrNone(data.FindIDELine("KESTREL")), 0);
-    QCOMPARE(indexOrNone(FindIDELineScan(data.IDELines(), "KESTREL")), 0);
-}
-
-void TestLineLookup::showingAndEditingKeepsLookupsLikeScan()
-{
-    const Lines handling{handlingLine("HERON"), handlingLine("KESTREL\t"), handlingLine("OTTER"),
-                         handlingLine("heron"), handlingLine("BADGER")};
-    const Lines ide{"1,\theron,\tHERON,\t238,\t0.8", "2, kestrel, KESTREL, OTTER, 0.7",
-                    "3, otter,  OTTER,  251,  0.6", "4, badger, BADGER, 239, 1.0",
-                    "5, heron2, HERON, 240, 0.9"};
-    const QByteArrayList keys{"HERON", "heron", "KESTREL", "OTTER", "BADGER", "251", "0.7"};
-    GameData data;
-    data.SetLines(handling, ide);
-    ShownVehicle fields(data);
-
-    const auto checkAll = [&](const char *step) {
-        for (const QByteArray &key : keys) {
-            const int line = indexOrNone(data.FindLine(key));
-            const int ideLine = indexOrNone(data.FindIDELine(key));
-            if (line != indexOrNone(FindLineScan(data.HandlingLines(), key)) ||
-                ideLine != indexOrNone(FindIDELineScan(data.IDELines(), key))) {
-                QTest::qFail(qPrintable(QStringLiteral("lookup of %1 after %2 differs from a scan")
-                                            .arg(QLatin1String(key), QLatin1String(step))),
-                             __FILE__, __LINE__);
-                return false;
-            }
-        }
-        return true;
-    };
-
-    QVERIFY(checkAll("setting the lines"));
-    QCOMPARE(indexOrNone(data.FindIDELine("OTTER")), 2);
-    fields.show("OTTER");
-    QVERIFY(checkAll("showing OTTER"));
-    fields.show("KESTREL");
-    QVERIFY(checkAll("showing KESTREL"));
-    fields.setRimText(QStringLiteral("250"));
-    QVERIFY(checkAll("changing KESTREL's wheel id"));
-    fields.setValueText(0, QStringLiteral("999"));
-    QVERIFY(checkAll("editing KESTREL's mass"));
-    fields.show("HERON");
-    QVERIFY(checkAll("showing HERON"));
-    fields.setRimText(QStringLiteral("OTTER"));
-    QVERIFY(checkAll("giving HERON the wheel id OTTER"));
-    QCOMPARE(indexOrNone(data.FindIDELine("OTTER")), 2);
-    fields.setRimText(QStringLiteral("OTTER, 251"));
-    QVERIFY(checkAll("giving HERON the wheel id OTTER, 251"));
-    QCOMPARE(indexOrNone(data.FindIDELine("OTTER")), 0);
-    fields.show("BADGER");
-    fields.setWheelSizeText(QStringLiteral("0.7"));
-    QVERIFY(checkAll("showing BADGER"));
-}
-
-void TestLineLookup::randomWheelEditsKeepLookupsLikeScan()
-{
-    // Wheel texts that hold identifiers, commas and blanks move keys between
-    // lines, add fields and remove them; after every step each key must lead
-    // where a scan leads.
-    const QByteArrayList identifiers{"ALPHA", "BRAVO", "CHARLIE", "DELTA", "ECHO"};
-    const QByteArrayList unlisted{"alpha", "250", "0.7", "car", "FOXTROT", "AL"};
-    const QStringList texts{
-        QStringLiteral("ALPHA"),        QStringLiteral("BRAVO"),    QStringLiteral("ECHO"),
-        QStringLiteral("250"),          QStringLiteral("0.7"),      QString(),
-        QStringLiteral("ALPHA, 1"),     QStringLiteral("x, DELTA"), QStringLiteral("CHARLIE ,"),
-        QStringLiteral("BRAVO,ECHO,"),  QStringLiteral(" ALPHA "),  QStringLiteral("XALPHA"),
-        QStringLiteral("car, FOXTROT"), QStringLiteral("AL"),
-    };
-    QRandomGenerator random(1234);
-
-    Lines handling;
-    for (const QByteArray &identifier : identifiers)
-        handling.append(identifier + " 1 2 3");
-    Lines ide;
-    for (int i = 0; i < 10; ++i) {
-        QByteArray line = QByteArray::number(i);
-        const int fields = 1 + random.bounded(4);
-        for (int f = 0; f < fields; ++f) {
-            const QByteArray word = random.bounded(3) ? identifiers.at(random.bounded(5))
-                                                      : unlisted.at(random.bounded(6));
-            line += (random.bounded(2) ? ",\t" : ",  ") + word;
-        }
-        ide.append(line + ", 250, 0.7");
-    }
-    GameData data;
-    data.SetLines(handling, ide);
-    ShownVehicle fields(data);
-
-    QByteArrayList keys = identifiers + unlisted;
-    for (int step = 0; step < 3000; ++step) {
-        const int action = random.bounded(6);
-        if (action == 0)
-            fields.show(keys.at(random.bounded(keys.size())));
-        else if (action < 3)
-            fields.setRimText(texts.at(random.bounded(texts.size())));
-        else if (action < 5)
-            fields.setWheelSizeText(texts.at(random.bounded(texts.size())));
-        else
-            data.LoadIDE(random.bounded(ide.size()));
-
-        for (const QByteArray &key : keys) {
-            const int got = indexOrNone(data.FindIDELine(key));
-            const int expected = indexOrNone(FindIDELineScan(data.IDELines(), key));
-            if (got != expected) {
-                QCOMPARE(key + " at step " + QByteArray::number(step) + " -> " +
-                             QByteArray::number(got),
-                         key + " at step " + QByteArray::number(step) + " -> " +
-                             QByteArray::number(expected));
-            }
-        }
-    }
-}
-
-void TestLineLookup::anyRewriteKeepsLookupsLikeScan()
-{
-    // LineLookup is told of every rewritten definition line. Whatever the
-    // line becomes, every key must lead where a scan leads afterwards.
-    const QByteArrayList words{"ALPHA", "BRAVO", "CHARLIE", "alpha", "250", "", "AL", "ALPHAX"};
-    const QByteArrayList separators{", ", ",", ",\t", " ,  ", " ", "\t"};
-    QRandomGenerator random(4321);
-    const auto randomLine = [&] {
-        QByteArray line;
-        const int pieces = random.bounded(7);
-        for (int i = 0; i < pieces; ++i)
-            line += words.at(random.bounded(words.size())) +
-                    separators.at(random.bounded(separators.size()));
-        return line;
-    };
-
-    // Most rewrites change only the runs of blanks and tabs, as showing a
-    // vehicle does; now and then a blank goes into a word or between a word
-    // and its comma.
-    const auto respaced = [&](const QByteArray &line) {
-        QByteArray result;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            if (line[i] == ' ' || line[i] == '\t') {
-                while (i + 1 < line.size() && (line[i + 1] == ' ' || line[i + 1] == '\t'))
-                    ++i;
-                for (int n = 1 + random.bounded(3); n > 0; --n)
-                    result += random.bounded(2) ? ' ' : '\t';
-                continue;
-            }
-            result += line[i];
-            if (random.bounded(40) == 0)
-                result += ' ';
-        }
-        return result;
-    };
-
-    const Lines handling{"ALPHA 1", "BRAVO 2", "CHARLIE 3", "AL 4"};
-    Lines ide;
-    for (int i = 0; i < 8; ++i)
-        ide.append(randomLine());
-    LineLookup lookup;
-    lookup.Build(handling, ide);
-
-    for (int step = 0; step < 6000; ++step) {
-        const int index = random.bounded(ide.size());
-        const QByteArray old =
-            std::exchange(ide[index], step % 2 ? respaced(ide[index]) : randomLine());
-        lookup.DefinitionLineChanged(ide, index, old);
-        for (const QByteArray &key : words) {
-            const int got = indexOrNone(lookup.FindIDELine(ide, key));
-            const int expected = indexOrNone(FindIDELineScan(ide, key));
-            if (got != expected) {
-                QCOMPARE(key + " at step " + QByteArray::number(step) + " -> " +
-                             QByteArray::number(got),
-                         key + " at step " + QByteArray::number(step) + " -> " +
-                             QByteArray::number(expected));
-            }
-        }
-    }
 }
 
 QTEST_GUILESS_MAIN(TestLineLookup)

@@ -32,7 +32,9 @@ const QByteArray heronShown("HERON 1500.0 2.3 5.0 1.6 0.0 0.1 -0.1 75 0.80 0.80 
                             "22.0 F P 7.0 0.55 0 30.0 1.00 0.10 0.30 0.25 20000 0.30 -0.20 0.50 "
                             "0.0 0000001 0 0");
 const QByteArray heronIdeStored("201,\theron,\theron,\tcar,\tHERON,\t238,\t0.8");
-const QByteArray heronIdeShown("201, heron, heron, car, HERON,  238, 0.8");
+// Shown, the line is tidied; a wheel edit writes its wheel fields anew.
+const QByteArray heronIdeTidied("201, heron, heron, car, HERON, 238, 0.8");
+const QByteArray heronIdeWritten("201, heron, heron, car, HERON,  238, 0.8");
 
 QString clean(const QString &path)
 {
@@ -192,7 +194,7 @@ void TestSaving::filesInOtherCaseAreReadAndWritten()
     const SaveResult result = data.Save();
     QVERIFY2(result.ok(), qPrintable(result.reason));
     QVERIFY(TempGame::read(handlingPath).contains(heronShown));
-    QVERIFY(TempGame::read(idePath).contains(heronIdeShown));
+    QVERIFY(TempGame::read(idePath).contains(heronIdeTidied));
     QStringList files =
         QDir(dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files | QDir::Hidden);
     files.sort();
@@ -227,19 +229,15 @@ void TestSaving::saveWritesShownAndEditedLinesOnly()
     const SaveResult result = data.Save();
     QVERIFY2(result.ok(), qPrintable(result.reason));
 
-    // Lines shown are normalised and rebuilt, the edited ones hold the edit,
-    // and every other byte, final line break included, is as it was.
+    // Lines shown are tidied, the edited ones are rebuilt with the edit, and
+    // every other byte, final line break included, is as it was.
     QByteArray handling = m_handling;
     handling.replace(heronStored, QByteArray(heronShown).replace("1500.0", "1600.0"));
-    handling.replace("0000040 0 1   \r\n", "0000040 0 1\r\n");
+    handling.replace("0000040 0 1   \r\n", "0000040 0 1 \r\n");
     QByteArray ide = m_ide;
-    ide.replace(heronIdeStored, QByteArray(heronIdeShown).replace("238", "252"));
-    ide.replace("200, kestrel, kestrel, car, KESTREL, 250, 0.7",
-                "200, kestrel, kestrel, car, KESTREL,  250, 0.7");
+    ide.replace(heronIdeStored, QByteArray(heronIdeWritten).replace("238", "252"));
     ide.replace("202, otter, otter, car, OTTER1, 251,  0.65  ",
-                "202, otter, otter, car, OTTER1,  251, 0.65");
-    ide.replace("203, badger, badger, car, BADGER, 239, 1.0",
-                "203, badger, badger, car, BADGER,  239, 1.0");
+                "202, otter, otter, car, OTTER1, 251, 0.65 ");
     QCOMPARE(TempGame::read(m_game->handlingPath()), handling);
     QCOMPARE(TempGame::read(m_game->idePath()), ide);
     QCOMPARE(dataFiles(*m_game), FilesAndBackups);
@@ -294,7 +292,7 @@ void TestSaving::readOnlyFileIsMadeWritable()
     QCOMPARE(status, int(SaveResult::Status::Saved));
 
     QVERIFY(TempGame::read(m_game->handlingPath()).contains(heronShown));
-    QVERIFY(TempGame::read(m_game->idePath()).contains(heronIdeShown));
+    QVERIFY(TempGame::read(m_game->idePath()).contains(heronIdeTidied));
     QVERIFY(QFileInfo(m_game->handlingPath()).permissions() & QFileDevice::WriteOwner);
     QVERIFY(QFileInfo(m_game->idePath()).permissions() & QFileDevice::WriteOwner);
 }
@@ -521,7 +519,7 @@ void TestSaving::fileNotReadAtStartIsNeverWritten()
     QByteArray handling = m_handling;
     handling.replace(heronStored, QByteArray(heronShown).replace("1500.0", "1600.0"));
     QByteArray ide = m_ide;
-    ide.replace(heronIdeStored, QByteArray(heronIdeShown).replace("238", "252"));
+    ide.replace(heronIdeStored, QByteArray(heronIdeWritten).replace("238", "252"));
 
     const QStringList filesBefore = dataFiles(*m_game);
     SaveOptions overwrite;
@@ -629,8 +627,7 @@ void TestSaving::invalidValueBlocksSave()
              QByteArray(m_handling).replace(heronStored, heronShown));
     QCOMPARE(TempGame::read(m_game->idePath()),
              QByteArray(m_ide)
-                 .replace(heronIdeStored, QByteArray(heronIdeShown).replace("238", "252"))
-                 .replace("KESTREL, 250", "KESTREL,  250"));
+                 .replace(heronIdeStored, QByteArray(heronIdeWritten).replace("238", "252")));
 }
 
 void TestSaving::invalidValueInLineNoLongerShown()

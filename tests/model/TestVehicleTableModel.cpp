@@ -397,7 +397,7 @@ void TestVehicleTableModel::restorePutsLinesBack()
     QCOMPARE(m_model->save().status, SaveResult::Status::InvalidValue);
 
     QSignalSpy changed(m_model.get(), &VehicleTableModel::dataChanged);
-    m_model->restore(KestrelRow, before);
+    m_model->restore(KestrelRow, before, m_model->stateOf(KestrelRow));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.first().at(0).value<QModelIndex>(), at(KestrelRow, 0));
     QVERIFY(m_model->stateOf(KestrelRow) == before);
@@ -414,7 +414,7 @@ void TestVehicleTableModel::restorePutsLinesBack()
     QCOMPARE(m_data->IDELines().at(IdeKestrel), QByteArray("200, kestrel, KESTREL,  261, 0.65"));
 
     // And put back again, the files are saved as they were read.
-    m_model->restore(KestrelRow, before);
+    m_model->restore(KestrelRow, before, m_model->stateOf(KestrelRow));
     const SaveResult saved = m_model->save();
     QVERIFY2(saved.ok(), qPrintable(saved.reason));
     QCOMPARE(TempGame::read(m_game->handlingPath()), JoinLines(HandlingFile));

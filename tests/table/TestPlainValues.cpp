@@ -22,6 +22,9 @@ void setTheLongWay(GameData &data, int row, int column, const QByteArray &value)
 {
     if (data.ShownRow() != row)
         data.ShowVehicle(row);
+    // A field given the text it holds changes nothing.
+    if (data.Value(row, column) == value)
+        return;
     if (column < VehicleColumn::ValueCount) {
         data.UpdateVehic(*data.FindLine(data.Vehicles().at(row).key), column, value);
         return;
@@ -100,8 +103,6 @@ private slots:
 
     void aBatchChangesOnlyTheLineHoldingTheValue_data();
     void aBatchChangesOnlyTheLineHoldingTheValue();
-    void showingComparesWithTheTextsOnShow_data();
-    void showingComparesWithTheTextsOnShow();
 
 private:
     void addLines();
@@ -203,14 +204,16 @@ void TestPlainValues::aBatchChangesOnlyTheLineHoldingTheValue()
             const Lines handlingBefore = batch.HandlingLines();
             const Lines ideBefore = batch.IDELines();
             const int shownBefore = batch.ShownRow();
+            const bool same = batch.Value(0, change.first) == change.second;
             QVERIFY2(batch.SetValue(0, change.first, change.second, GameData::Show::Not),
                      context.constData());
             setTheLongWay(longWay, 0, change.first, change.second);
             Lines handlingExpected = handlingBefore;
             Lines ideExpected = ideBefore;
-            if (change.first < VehicleColumn::ValueCount)
+            // A value given its own text changes no line.
+            if (!same && change.first < VehicleColumn::ValueCount)
                 handlingExpected[0] = longWay.HandlingLines().at(0);
-            else
+            else if (!same)
                 ideExpected[1] = longWay.IDELines().at(1);
             QVERIFY2(batch.HandlingLines() == handlingExpected, context.constData());
             QVERIFY2(batch.IDELines() == ideExpected, context.constData());
@@ -218,55 +221,6 @@ void TestPlainValues::aBatchChangesOnlyTheLineHoldingTheValue()
             QVERIFY2(batch.Value(0, change.first) == longWay.Value(0, change.first),
                      context.constData());
         });
-}
-
-void TestPlainValues::showingComparesWithTheTextsOnShow_data()
-{
-    // Showing a line that its values would not rebuild as it stands (a
-    // blank at its end) rebuilds it only when its values differ from the
-    // texts on show, which a plain line shown before left there.
-    QTest::addColumn<QByteArray>("first");
-    QTest::addColumn<int>("column"); // edited on the first vehicle, or -1
-    QTest::addColumn<QByteArray>("value");
-    QTest::addColumn<QByteArray>("second");
-    QTest::addColumn<QByteArray>("shown");
-    QTest::newRow("same values: left as it is")
-        << QByteArray("CAR 1 2 3") << -1 << QByteArray() << QByteArray("VAN 1 2 3 ")
-        << QByteArray("VAN 1 2 3 ");
-    QTest::newRow("other values: rebuilt") << QByteArray("CAR 1 2 4") << -1 << QByteArray()
-                                           << QByteArray("VAN 1 2 3 ") << QByteArray("VAN 1 2 3");
-    QTest::newRow("edited to the same values: left as it is")
-        << QByteArray("CAR 1 2 4") << 2 << QByteArray("3") << QByteArray("VAN 1 2 3 ")
-        << QByteArray("VAN 1 2 3 ");
-    QTest::newRow("edited to other values: rebuilt")
-        << QByteArray("CAR 1 2 3") << 0 << QByteArray("9") << QByteArray("VAN 1 2 3 ")
-        << QByteArray("VAN 1 2 3");
-    QTest::newRow("normalised first, same values")
-        << QByteArray("CAR\t1  2 3") << -1 << QByteArray() << QByteArray("VAN\t1 2 3\t")
-        << QByteArray("VAN 1 2 3 ");
-    QTest::newRow("fewer columns: rebuilt") << QByteArray("CAR 1 2") << -1 << QByteArray()
-                                            << QByteArray("VAN 1 2 3 ") << QByteArray("VAN 1 2 3");
-}
-
-void TestPlainValues::showingComparesWithTheTextsOnShow()
-{
-    QFETCH(QByteArray, first);
-    QFETCH(int, column);
-    QFETCH(QByteArray, value);
-    QFETCH(QByteArray, second);
-    QFETCH(QByteArray, shown);
-    GameData data;
-    data.SetLines({first, second}, {});
-    QCOMPARE(data.Vehicles().at(1).key, QByteArray("VAN"));
-    data.ShowVehicle(0);
-    if (column >= 0)
-        QVERIFY(data.SetValue(0, column, value));
-    data.ShowVehicle(1);
-    QCOMPARE(data.HandlingLines().at(1), shown);
-    // The window asks for the values on show: the line's own.
-    QByteArray normalised = second;
-    OneSpace(normalised);
-    QCOMPARE(data.LoadVehic(1).values, HandlingLine::Read(normalised).values);
 }
 
 QTEST_APPLESS_MAIN(TestPlainValues)

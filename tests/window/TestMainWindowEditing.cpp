@@ -38,7 +38,7 @@ private slots:
     void init();
     void cleanup();
 
-    void pickingRewritesTheLines();
+    void pickingTidiesTheLines();
     void eachEntryEditsItsOwnLines_data();
     void eachEntryEditsItsOwnLines();
     void choiceListsWriteTheirField_data();
@@ -73,16 +73,16 @@ void TestMainWindowEditing::cleanup()
     closeStandardWindow(m_game, m_platform, m_window);
 }
 
-void TestMainWindowEditing::pickingRewritesTheLines()
+void TestMainWindowEditing::pickingTidiesTheLines()
 {
     QVERIFY(pickEntry(list("cmbVehicles"), 4)); // SEDAN
 
-    // Shown without typing: blanks and tabs are gone, the identifier stays
-    // whole although the list shortens it.
+    // Shown without typing: tabs and runs of blanks are gone, the identifier
+    // stays whole although the list shortens it.
     QCOMPARE(m_window->Data().HandlingLines().at(SedanLine),
              handlingLine("SEDAN1", {{0, "1600.0"}}));
     QCOMPARE(m_window->Data().IDELines().at(SedanLine),
-             wheelLine("94, SEDAN1, sedan1, car", "252", "0.75"));
+             QByteArray("94, SEDAN1, sedan1, car, 252, 0.75"));
     QCOMPARE(valueField(*m_window, 0)->text(), QStringLiteral("1600.0"));
     QCOMPARE(valueField(*m_window, 15)->text(), QStringLiteral("P"));
     QCOMPARE(valueField(*m_window, 31)->text(), QStringLiteral("1"));

@@ -112,7 +112,7 @@ void TestMainWindowGameFolder::findsFilesSpeltInAnotherCase()
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
 
     QVERIFY(TempGame::read(handlingPath).contains(handlingLine("ABC1", {{0, "1111.5"}})));
-    QVERIFY(TempGame::read(idePath).contains("90, ABC1, abc1, car,  250, 0.7"));
+    QVERIFY(TempGame::read(idePath).contains("90, ABC1, abc1, car, 250, 0.7"));
     // Written back under their own names, each original kept beside it once.
     QStringList expected = {QFileInfo(handlingPath).fileName(), QFileInfo(idePath).fileName()};
     expected << expected[0] + QStringLiteral(".bak") << expected[1] + QStringLiteral(".bak");

@@ -15,20 +15,13 @@ constexpr int AbcOneLine = 1;
 constexpr int BusLine = 3;
 constexpr int BusRow = 2;
 
-// The files as saved after BUS has been shown with a new mass: the first
-// vehicle (ABC1) and BUS were shown, so their definition lines are rewritten.
+// The handling file as saved after BUS has been shown with a new mass. The
+// definition lines of the vehicles shown, the first (ABC1) and BUS, were
+// tidy already, so the definition file is saved as it was read.
 QByteArray savedHandling(const QByteArray &busMass)
 {
     QList<QByteArray> lines = standardHandling();
     lines[BusLine] = handlingLine("BUS", {{0, busMass}, {15, "D"}, {25, "-0.1"}});
-    return joinLines(lines);
-}
-
-QByteArray savedIDE()
-{
-    QList<QByteArray> lines = standardIDE();
-    lines[AbcOneLine] = "90, ABC1, abc1, car,  250, 0.7";
-    lines[BusLine] = "93, BUS, bus, car,  238, 1.0";
     return joinLines(lines);
 }
 
@@ -119,7 +112,7 @@ void TestMainWindowSaving::typicalRoadOfOneEdit()
                         Qt::ControlModifier);
 
     QCOMPARE(TempGame::read(game.handlingPath()), savedHandling("8500.0"));
-    QCOMPARE(TempGame::read(game.idePath()), savedIDE());
+    QCOMPARE(TempGame::read(game.idePath()), joinLines(standardIDE()));
     QCOMPARE(m_platform->messages.size(), 1);
     QCOMPARE(m_platform->messages[0].icon, Platform::MessageIcon::Warning);
     QCOMPARE(m_platform->messages[0].title, QStringLiteral("Tarvik"));
@@ -171,7 +164,7 @@ void TestMainWindowSaving::failedSaveKeepsTheEdits()
     QCOMPARE(m_platform->messages.size(), 2);
     QCOMPARE(m_platform->messages[1].text, QStringLiteral("File Saved Successfully!"));
     QCOMPARE(TempGame::read(game.handlingPath()), savedHandling("8600.0"));
-    QCOMPARE(TempGame::read(game.idePath()), savedIDE());
+    QCOMPARE(TempGame::read(game.idePath()), joinLines(standardIDE()));
 }
 
 void TestMainWindowSaving::emptyValueIsNamedAndNothingSaved()
@@ -248,7 +241,7 @@ void TestMainWindowSaving::filesChangedOnDiskAskFirst()
     QVERIFY(!m_platform->questions[0].contains(QDir::toNativeSeparators(game.idePath())));
     if (overwrite) {
         QCOMPARE(TempGame::read(game.handlingPath()), savedHandling("8900.0"));
-        QCOMPARE(TempGame::read(game.idePath()), savedIDE());
+        QCOMPARE(TempGame::read(game.idePath()), joinLines(standardIDE()));
         QCOMPARE(m_platform->messages.size(), 1);
         QCOMPARE(m_platform->messages[0].text, QStringLiteral("File Saved Successfully!"));
     } else {
