@@ -1,7 +1,7 @@
-// Showing any handling line in the fields and rebuilding it from them keeps
-// the line's identifier and every value (those after the 32nd included),
-// touches no other line, and settles: rebuilding again or showing the line
-// again changes nothing. An edit of one field changes that value only.
+// Showing any handling line only tidies its blanks; rebuilding it from the
+// fields keeps the line's identifier and every value (those after the 32nd
+// included), touches no other line, and settles: rebuilding again or showing
+// the line again changes nothing. An edit of one field changes that value only.
 // Reading a value without showing the vehicle gives what showing gives.
 
 #include "Cp1252.h"
@@ -103,15 +103,13 @@ void checkVehicle(GameData &data, ShownVehicle &fields, const QList<VehicleEntry
                      "reading a value gives other than showing it");
     requireEqual(data.HandlingLines()[index], original, "reading a value changed the line");
 
-    // Showing: normalised, then rebuilt by every field that changed.
-    fields.valueChanges = 0;
+    // Showing only tidies the line, whatever was shown before.
     fields.show(key);
     const QByteArray shown = data.HandlingLines()[index];
     requireOthersUnchanged(before, data.HandlingLines(), index);
     require(identifierOf(shown) == identifier, "showing a line changed its identifier");
     require(valuesOf(shown) == values, "showing a line lost or changed a value");
-    requireEqual(shown, fields.valueChanges > 0 ? rebuilt : normalised,
-                 "a shown line is neither normalised nor rebuilt");
+    requireEqual(shown, normalised, "a shown line is not just tidied");
     requireFieldsShow(fields, values);
     requireLookups(data, entries);
     require(data.Save().status != SaveResult::Status::InvalidValue,
