@@ -1,13 +1,15 @@
 #include "SuspensionSample.h"
 
+#include "Cp1252.h"
 #include "ProgramLook.h"
+#include "VehicleColumns.h"
 #include "WindowParts.h"
 
 #include <QLabel>
-#include <QLocale>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using ProgramLook::boldArial;
 using ProgramLook::twipRect;
@@ -41,11 +43,13 @@ void SuspensionSample::placeWheels(const QString &limit, double scale)
     // Each wheel reads the limit on its own, and a wheel whose step fails
     // keeps its place.
     const auto place = [&limit, scale](QLabel *wheel, float &top) {
-        bool ok = false;
-        const double value = QLocale::c().toDouble(limit, &ok);
-        if (!ok)
+        QByteArray bytes;
+        if (!Cp1252::encode(limit, &bytes))
             return;
-        const double result = WheelBaseTop - scale * value;
+        const std::optional<double> value = VehicleColumn::number(bytes);
+        if (!value)
+            return;
+        const double result = WheelBaseTop - scale * *value;
         if (!std::isfinite(result) || std::abs(result) > std::numeric_limits<float>::max())
             return;
         const float twips = static_cast<float>(result);

@@ -4,8 +4,7 @@
 // "[1/0]", "[4/R/F]"). A value that fails a check is still a value: the
 // editor marks it and the player decides, nothing is refused or blocked.
 //
-// The ranges are taken from the help texts in VehicleColumns, the one place
-// that states them, once for all columns.
+// The kinds, ranges and choices are those of VehicleColumns.
 #pragma once
 
 #include <QByteArrayView>

@@ -1,12 +1,20 @@
 // The columns of a vehicle as every view shows them: the 32 values of its
 // handling line, then the wheel model id and the wheel scale of its
-// definition line, each with the caption and the help text of its label.
-// Captions and help texts are plain ASCII and stand here and nowhere else.
+// definition line, each with the caption and the help text of its label,
+// what kind of value it holds and the range or the choices its help gives.
+// Captions, help texts and rules are plain ASCII and stand here and nowhere
+// else: the fields, the cells, the marks, sorting, scaling and the
+// suspension picture all read them here.
 #pragma once
 
 #include "HandlingLine.h"
 
+#include <QByteArrayList>
+#include <QByteArrayView>
 #include <QString>
+
+#include <optional>
+#include <utility>
 
 namespace VehicleColumn {
 
@@ -22,6 +30,17 @@ constexpr int Flags = 29;
 constexpr int FrontLights = 30;
 constexpr int RearLights = 31;
 
+// What a column holds, as its help text or its choice list says. None is
+// enforced: a value of another kind is marked, never refused.
+enum class Kind {
+    Number,
+    WholeNumber,
+    ZeroOrOne,
+    FlagWord, // seven hexadecimal characters, written by the flags editor
+    Choice,   // one letter of those its help gives
+    WheelModel,
+};
+
 inline bool isWheel(int column)
 {
     return column == WheelModel || column == WheelScale;
@@ -34,5 +53,23 @@ QString caption(int column);
 QString name(int column);
 // The label's help text; empty outside the columns.
 QString helpText(int column);
+
+Kind kind(int column);
+// Whether the game reads the column as a number.
+bool holdsNumber(int column);
+// The range or the choices as the help writes them ("[0.0-1.0]", "[1/0]");
+// empty when the help gives none.
+QString bracket(int column);
+// The closed range the help gives, if any.
+std::optional<std::pair<double, double>> range(int column);
+// The texts the help allows, if it lists them ("1", "0").
+QByteArrayList choices(int column);
+
+// The number a value stands for, read as the game reads a number that fills
+// its field: an optional sign, digits with at most one full stop (a digit on
+// one side of it at least), then an optional exponent ("e" or "E", an
+// optional sign, digits). Nothing else is a number, whatever the locale:
+// no blanks, no comma, no "inf" or "nan", nothing too large for a double.
+std::optional<double> number(QByteArrayView text);
 
 } // namespace VehicleColumn

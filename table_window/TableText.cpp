@@ -1,83 +1,24 @@
 #include "TableText.h"
 
-#include <QByteArrayView>
-#include <QVarLengthArray>
+#include "VehicleColumns.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <system_error>
+#include <QByteArrayView>
 
 namespace TableText {
 
-namespace {
-
-// An optional sign, digits and at most one full stop, with a digit
-// somewhere. Sorting asks this of every row, so it is a plain walk rather
-// than a regular expression.
-template <class Text> bool isPlainNumber(const Text &text)
-{
-    qsizetype at = 0;
-    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
-        ++at;
-    bool digits = false;
-    bool point = false;
-    for (; at < text.size(); ++at) {
-        const auto c = text[at];
-        if (c >= u'0' && c <= u'9') {
-            digits = true;
-        } else if (c == u'.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digits;
-}
-
-// A plain number's value. std::from_chars reads the full stop whatever the
-// locale and rounds as exactly as QByteArray's conversion, in less than half
-// its time: 1.8 ms against 4.0 ms for 100,000 values, which sorting or
-// scaling a column reads.
-std::optional<double> valueOf(const char *begin, const char *end)
-{
-    if (begin != end && *begin == '+')
-        ++begin;
-    double value = 0;
-    const std::from_chars_result read =
-        std::from_chars(begin, end, value, std::chars_format::fixed);
-    if (read.ec == std::errc::result_out_of_range) {
-        // Too large, or too small to be told from 0: as QByteArray reads it.
-        bool ok = false;
-        value = QByteArrayView(begin, end - begin).toDouble(&ok);
-        if (!ok)
-            return std::nullopt;
-    } else if (read.ec != std::errc() || read.ptr != end) {
-        return std::nullopt;
-    }
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
 std::optional<double> number(QStringView text)
 {
-    if (!isPlainNumber(text))
-        return std::nullopt;
-    // Only ASCII characters pass isPlainNumber.
-    QVarLengthArray<char, 64> bytes(text.size());
-    std::transform(text.begin(), text.end(), bytes.begin(),
-                   [](QChar c) { return char(c.unicode()); });
-    return valueOf(bytes.begin(), bytes.end());
+    // A number is ASCII; any other character makes the text no number.
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7f)
+            return std::nullopt;
+    }
+    return VehicleColumn::number(text.toLatin1());
 }
 
 std::optional<double> number(QByteArrayView bytes)
 {
-    if (!isPlainNumber(bytes))
-        return std::nullopt;
-    return valueOf(bytes.begin(), bytes.end());
+    return VehicleColumn::number(bytes);
 }
 
 Shape shapeOf(QByteArrayView number)
@@ -85,7 +26,11 @@ Shape shapeOf(QByteArrayView number)
     const qsizetype point = number.indexOf('.');
     if (point < 0)
         return {};
-    return {int(number.size() - point - 1), true};
+    // The decimals stop at an exponent: a scaled "1.5e3" is written "1650.0".
+    qsizetype end = point + 1;
+    while (end < number.size() && number[end] >= '0' && number[end] <= '9')
+        ++end;
+    return {int(end - point - 1), true};
 }
 
 QByteArray written(double value, Shape shape)

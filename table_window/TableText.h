@@ -11,15 +11,14 @@
 
 namespace TableText {
 
-// The number a value stands for when it is written as a plain decimal
-// number (an optional sign, digits, at most one full stop); nothing else
-// is a number here, whatever the locale.
+// The number a value stands for, as VehicleColumn::number reads it.
 std::optional<double> number(QStringView text);
 // The same of a value's bytes as the files hold them.
 std::optional<double> number(QByteArrayView bytes);
 
-// How a plain decimal number is written: how many decimals it has, and
-// whether it has a full stop ("5." has one and none).
+// How a number is written: how many decimals it has, and whether it has a
+// full stop ("5." has one and none). A scaled number is written plainly in
+// that shape, whatever exponent it had.
 struct Shape
 {
     int decimals = 0;

@@ -10,3 +10,4 @@ tarvik_add_test(test_game_files SOURCES model/TestGameFiles.cpp LIBS tarvik_mode
 tarvik_add_test(test_saving SOURCES model/TestSaving.cpp LIBS tarvik_model)
 tarvik_add_test(test_vehicle_table_model SOURCES model/TestVehicleTableModel.cpp LIBS tarvik_model)
 tarvik_add_test(test_edit_rules SOURCES model/TestEditRules.cpp LIBS tarvik_editing)
+tarvik_add_test(test_vehicle_columns SOURCES model/TestVehicleColumns.cpp LIBS tarvik_model)

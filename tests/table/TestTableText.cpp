@@ -43,7 +43,9 @@ void TestTableText::scaledKeepsTheDecimals_data()
     QTest::newRow("leading point") << QStringLiteral(".5") << 3.0 << QStringLiteral("1.5");
     QTest::newRow("trailing point kept") << QStringLiteral("5.") << 2.0 << QStringLiteral("10.");
     QTest::newRow("letter") << QStringLiteral("R") << 2.0 << QString();
-    QTest::newRow("exponent") << QStringLiteral("1e3") << 2.0 << QString();
+    QTest::newRow("exponent") << QStringLiteral("1e3") << 2.0 << QStringLiteral("2000");
+    QTest::newRow("exponent with decimals")
+        << QStringLiteral("1.5E+3") << 2.0 << QStringLiteral("3000.0");
     QTest::newRow("comma") << QStringLiteral("1,5") << 2.0 << QString();
     QTest::newRow("sign only") << QStringLiteral("-") << 2.0 << QString();
     QTest::newRow("empty") << QString() << 2.0 << QString();
