@@ -2,7 +2,7 @@
 // save says which file and why and keeps the edits, and the window opens on a
 // single-line file with a name of 100,000 characters and on a line of 10,000
 // values. (The model takes a line of 50 MB in test_hostile_files; the window
-// spent minutes measuring and painting such a name.)
+// took minutes over such a name.)
 #include "FakePlatform.h"
 #include "GameData.h"
 #include "TempGame.h"
