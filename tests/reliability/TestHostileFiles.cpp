@@ -338,8 +338,8 @@ void TestHostileFiles::modelListsShowsAndSavesEveryVehicle()
     QFETCH(QByteArrayList, names);
     QFETCH(bool, namesKnown);
 
-    // One load does for every check here: loading a 50 MB line is most of
-    // what they cost.
+    // One load serves every check here: each pass over the 50 MB line takes
+    // a good part of a second in a Debug build.
     QVERIFY(m_game->writeBoth(handling, definition));
     GameData data;
     VehicleTableModel vehicles(data);
