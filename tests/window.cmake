@@ -7,6 +7,10 @@ foreach(test Startup Editing Saving Look GameFolder EmptyList FolderForThisRun)
                 ${CMAKE_CURRENT_LIST_DIR}/window/WindowKit.h
         LIBS tarvik_window)
 endforeach()
+# Fills every text field with 70,000 characters, each edit writing the line
+# and reading back all its fields: 25 s in a Debug build, 56 s in the
+# sanitizer build.
+set_tests_properties(test_main_window_editing PROPERTIES TIMEOUT 240)
 tarvik_add_test(test_save_messages
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/window/TestSaveMessages.cpp
     LIBS tarvik_window)
