@@ -391,11 +391,15 @@ void TestMainWindowEditing::noTextFieldLimitsTheLength()
     QVERIFY(fields.size() >= 34); // the 32 values, the wheel model and the wheel scale
     const QString text = QStringLiteral("9").repeated(70000);
     for (QLineEdit *field : fields) {
+        // Each field gets its text back before the next is filled, so that
+        // the line never holds more than one long value.
+        const QString before = field->text();
         field->setText(text);
         QVERIFY2(field->text() == text,
                  qPrintable(QStringLiteral("a text field in %1 (%2) keeps %3 characters")
                                 .arg(field->parentWidget()->objectName(), field->objectName())
                                 .arg(field->text().size())));
+        field->setText(before);
     }
 }
 
