@@ -3,8 +3,10 @@
 // undo step it makes, the characters it refuses, its length, the marks of a
 // changed value, and the current vehicle followed both ways.
 #include "TableKit.h"
+#include "ValueMarks.h"
 
 #include <QApplication>
+#include <QBrush>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -24,7 +26,7 @@ private slots:
     void cellRefusesWhatTheFieldRefuses_data();
     void cellRefusesWhatTheFieldRefuses();
     void cellHasNoLengthLimit();
-    void changedCellsAndVehiclesAreBold();
+    void changedCellsAreTintedAndVehiclesBold();
     void selectingARowShowsTheVehicle();
     void choosingInTheEditorWindowSelectsTheRow();
 
@@ -128,19 +130,24 @@ void TestTableWindowEditing::cellHasNoLengthLimit()
     QCOMPARE(cellOf(*m_table, Alpha, VehicleColumn::WheelModel).data().toString(), longText);
 }
 
-void TestTableWindowEditing::changedCellsAndVehiclesAreBold()
+void TestTableWindowEditing::changedCellsAreTintedAndVehiclesBold()
 {
     QAbstractItemModel *model = m_table->table()->model();
     const QModelIndex mass = cellOf(*m_table, Echo, Mass);
-    QVERIFY(!mass.data(Qt::FontRole).value<QFont>().bold());
+    const auto tinted = [](const QModelIndex &cell) {
+        return cell.data(Qt::BackgroundRole).value<QBrush>().color() == ValueMarks::ChangedTint;
+    };
+    QVERIFY(!tinted(mass));
     QVERIFY(!model->headerData(mass.row(), Qt::Vertical, Qt::FontRole).value<QFont>().bold());
     QLineEdit *editor = editCell(Echo, Mass);
     QVERIFY(editor);
     typeText(editor, QStringLiteral("5"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QVERIFY(mass.data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(tinted(mass));
+    // The cell keeps its font, and with it its width.
+    QVERIFY(!mass.data(Qt::FontRole).value<QFont>().bold());
     QCOMPARE(mass.data(Qt::ToolTipRole).toString(), QStringLiteral("In the file: 9"));
-    QVERIFY(!cellOf(*m_table, Echo, 1).data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(!tinted(cellOf(*m_table, Echo, 1)));
     QVERIFY(model->headerData(mass.row(), Qt::Vertical, Qt::FontRole).value<QFont>().bold());
     QVERIFY(!model->headerData(cellOf(*m_table, Alpha, Mass).row(), Qt::Vertical, Qt::FontRole)
                  .value<QFont>()
@@ -148,7 +155,8 @@ void TestTableWindowEditing::changedCellsAndVehiclesAreBold()
     // Back to the files' value: no mark.
     QTest::keyClick(editor, Qt::Key_Backspace);
     typeText(editor, QStringLiteral("9"));
-    QVERIFY(!mass.data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(!tinted(mass));
+    QVERIFY(!model->headerData(mass.row(), Qt::Vertical, Qt::FontRole).value<QFont>().bold());
 }
 
 void TestTableWindowEditing::selectingARowShowsTheVehicle()
