@@ -36,7 +36,12 @@ QSettings windowSettings()
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TarvikLumo"));
 }
 const QString SizeKey = QStringLiteral("AllVehicles/Size");
-const QString WidthsKey = QStringLiteral("AllVehicles/ColumnWidths");
+// The width of each column that the user set, 0 for a column left as the
+// window fitted it. Earlier versions kept every width under another key,
+// the fitted ones too, which were too narrow for a sorted header; those are
+// dropped.
+const QString WidthsKey = QStringLiteral("AllVehicles/ColumnWidthsSet");
+const QString EveryWidthKey = QStringLiteral("AllVehicles/ColumnWidths");
 
 // Columns whose numbers name a choice or an object rather than a quantity:
 // scaling them would make nonsense of them.
@@ -124,11 +129,16 @@ void VehicleTableWindow::buildWindow()
     QHeaderView *columns = tblVehicles->horizontalHeader();
     columns->setSectionsMovable(false);
     columns->setHighlightSections(true);
-    for (int column = 0; column < VehicleColumn::Count; ++column)
-        columns->resizeSection(column, std::max(60, columns->sectionSizeHint(column)));
     // List order until a header is clicked.
     columns->setSortIndicator(-1, Qt::AscendingOrder);
     tblVehicles->setSortingEnabled(true);
+    // Each column as wide as its header needs, in bold with the sort
+    // indicator, which any column may get (sizes are measured so once sorting
+    // is on), and as its widest value among the first thousand vehicles
+    // (QHeaderView::resizeContentsPrecision), so that nothing is cut short.
+    tblVehicles->resizeColumnsToContents();
+    for (int column = 0; column < VehicleColumn::Count; ++column)
+        m_fittedWidths.append(columns->sectionSize(column));
     layout->addWidget(tblVehicles, 1);
     resize(900, 520);
     tblVehicles->setFocus();
@@ -217,9 +227,12 @@ void VehicleTableWindow::saveSettings() const
     QSettings settings = windowSettings();
     settings.setValue(SizeKey, size());
     QVariantList widths;
-    for (int column = 0; column < VehicleColumn::Count; ++column)
-        widths << tblVehicles->horizontalHeader()->sectionSize(column);
+    for (int column = 0; column < VehicleColumn::Count; ++column) {
+        const int width = tblVehicles->horizontalHeader()->sectionSize(column);
+        widths << (width == m_fittedWidths.at(column) ? 0 : width);
+    }
     settings.setValue(WidthsKey, widths);
+    settings.remove(EveryWidthKey);
 }
 
 void VehicleTableWindow::hideEvent(QHideEvent *event)

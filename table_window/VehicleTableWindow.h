@@ -86,6 +86,9 @@ private:
     TableDialogs *m_dialogs = nullptr;
     VehicleSortProxy *m_proxy = nullptr;
     bool m_following = false;
+    // The width of each column as fitted to its header and values when the
+    // window was made; a width that differs was set by the user.
+    QList<int> m_fittedWidths;
 
     QLineEdit *txtFilter = nullptr;
     QLabel *lblCount = nullptr;
