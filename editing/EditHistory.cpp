@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 EditHistory::EditHistory(VehicleTableModel &model, QObject *parent)
@@ -168,8 +169,15 @@ void EditHistory::revertChanged(const QList<int> &rows, const QString &descripti
 
 void EditHistory::push(QList<VehicleChange::Row> rows, const QString &description, int typingCell)
 {
-    m_stack->push(new VehicleChange(m_model, std::move(rows), description, typingCell,
-                                    [this](int changed) { emit aboutToChange(changed); }));
+    auto step =
+        std::make_unique<VehicleChange>(m_model, std::move(rows), description, typingCell,
+                                        [this](int changed) { emit aboutToChange(changed); });
+    // A change that changed nothing (the rim box's own pick of the text it
+    // holds as it loses the focus, say) is no step. Pushed, it would
+    // still throw away every step that could be redone.
+    if (step->isObsolete())
+        return;
+    m_stack->push(step.release());
 }
 
 void EditHistory::clear()

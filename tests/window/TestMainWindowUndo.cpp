@@ -42,6 +42,7 @@ private slots:
     void flagsEditorOkIsOneStep();
     void showingAVehicleIsNoStep();
     void savingKeepsTheHistoryLoadingClearsIt();
+    void redoOutlivesTheRimBoxLosingTheFocus();
 
 private:
     QComboBox *list(const char *name) const
@@ -341,6 +342,26 @@ void TestMainWindowUndo::savingKeepsTheHistoryLoadingClearsIt()
     QCOMPARE(stack()->count(), 0);
     QTest::keyClick(mass, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(mass->text(), QStringLiteral("1234.0"));
+}
+
+// The rim box picks the list's entry of the text it holds as it loses the
+// focus. After an undo that pick changes nothing, and must not throw away
+// the step to redo.
+void TestMainWindowUndo::redoOutlivesTheRimBoxLosingTheFocus()
+{
+    QLineEdit *rims = field(QStringLiteral("cmbRims"));
+    showPageOf(*m_window, rims);
+    replaceText(rims, QStringLiteral("777"));
+    QTest::keyClick(rims, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rims->text(), QStringLiteral("250"));
+    QVERIFY(rims->hasFocus());
+
+    auto *size = child<QLineEdit>(*m_window, QStringLiteral("txtWheelSize"));
+    clickInto(size);
+    QVERIFY(size->hasFocus());
+    QCOMPARE(stack()->count(), 1);
+    QTest::keyClick(size, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(rims->text(), QStringLiteral("777"));
 }
 
 QTEST_MAIN(TestMainWindowUndo)
