@@ -169,9 +169,10 @@ void EditHistory::revertChanged(const QList<int> &rows, const QString &descripti
 
 void EditHistory::push(QList<VehicleChange::Row> rows, const QString &description, int typingCell)
 {
-    auto step =
-        std::make_unique<VehicleChange>(m_model, std::move(rows), description, typingCell,
-                                        [this](int changed) { emit aboutToChange(changed); });
+    auto step = std::make_unique<VehicleChange>(
+        m_model, std::move(rows), description, typingCell,
+        [this](const QList<int> &rows) { emit aboutToChange(rows); },
+        [this](const QList<int> &rows) { emit changed(rows); });
     // A change that changed nothing (the rim box's own pick of the text it
     // holds as it loses the focus, say) is no step. Pushed, it would
     // still throw away every step that could be redone.

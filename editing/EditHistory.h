@@ -86,9 +86,13 @@ public:
     void clear();
 
 signals:
-    // An undo or redo is about to change this vehicle; the window shows it
+    // An undo or redo is about to change these vehicles (model rows, the
+    // first the one the step began with); the editor window shows that one
     // first when it is not the one on show.
-    void aboutToChange(int row);
+    void aboutToChange(const QList<int> &rows);
+    // An undo or redo has changed these vehicles, and the model has told
+    // its views; the windows bring a changed value into sight.
+    void changed(const QList<int> &rows);
 
 private:
     bool changeValue(int row, int column, const QString &text, const QString &description,

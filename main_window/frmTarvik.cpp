@@ -12,6 +12,7 @@
 #include "VehicleTableModel.h"
 #include "sillyButton.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QIcon>
@@ -21,6 +22,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+
+#include <utility>
 
 using ProgramLook::pixels;
 
@@ -62,8 +65,8 @@ frmTarvik::frmTarvik(Platform &platform, QWidget *parent)
     addVehicleListAccess();
 
     connect(m_vehicles, &QAbstractItemModel::dataChanged, this, &frmTarvik::vehiclesChanged);
-    // An undo or redo of another vehicle's change shows that vehicle first.
-    connect(m_history, &EditHistory::aboutToChange, this, &frmTarvik::ShowRow);
+    connect(m_history, &EditHistory::aboutToChange, this, &frmTarvik::stepAboutToChange);
+    connect(m_history, &EditHistory::changed, this, &frmTarvik::stepChanged);
 
     if (QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -203,6 +206,65 @@ void frmTarvik::vehiclesChanged(const QModelIndex &topLeft, const QModelIndex &b
     const int row = CurrentRow();
     if (row >= 0 && topLeft.row() <= row && row <= bottomRight.row())
         fillFields(row);
+}
+
+void frmTarvik::stepAboutToChange(const QList<int> &rows)
+{
+    // An undo or redo of another vehicle's change shows that vehicle first.
+    ShowRow(rows.front());
+    m_valuesBeforeStep = shownValues();
+}
+
+void frmTarvik::stepChanged()
+{
+    const QStringList before = std::exchange(m_valuesBeforeStep, QStringList());
+    const QStringList after = shownValues();
+    if (before.size() != after.size())
+        return;
+    QList<QWidget *> changed;
+    for (int column = 0; column < after.size(); ++column) {
+        if (before[column] != after[column])
+            changed << fieldOf(column);
+    }
+    // The first changed field in the Tab order, on the page in front if
+    // it holds one, so that no page is brought forward without need.
+    QList<int> pageOrder = {pageGroup->checkedId()};
+    for (int page = 0; page < PageCount; ++page) {
+        if (page != pageOrder.front())
+            pageOrder << page;
+    }
+    for (const int page : std::as_const(pageOrder)) {
+        for (QWidget *stop : std::as_const(tabStops[page])) {
+            if (!changed.contains(stop))
+                continue;
+            if (page != pageGroup->checkedId()) {
+                pageSelectors[page]->setChecked(true);
+                showPage(page);
+            }
+            stop->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+QStringList frmTarvik::shownValues() const
+{
+    QStringList values;
+    const int row = CurrentRow();
+    if (row < 0)
+        return values;
+    for (int column = 0; column < VehicleColumn::Count; ++column)
+        values << m_vehicles->index(row, column).data().toString();
+    return values;
+}
+
+QWidget *frmTarvik::fieldOf(int column) const
+{
+    if (column == VehicleColumn::WheelModel)
+        return cmbRims;
+    if (column == VehicleColumn::WheelScale)
+        return txtWheelSize;
+    return txtValue[column];
 }
 
 void frmTarvik::valueChanged(int index)

@@ -108,6 +108,14 @@ private:
     void showVehicle();
     void fillFields(int row);
     void vehiclesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    // An undo or redo shows its vehicle first, and then the page and the
+    // field of a value it changed there, with the cursor in that field.
+    void stepAboutToChange(const QList<int> &rows);
+    void stepChanged();
+    // The values of the vehicle on show, by column; empty when none is.
+    QStringList shownValues() const;
+    // The control that shows a column.
+    QWidget *fieldOf(int column) const;
 
     void valueChanged(int index);
     // Writes a field's text into the vehicle on show, as one undo step or,
@@ -133,6 +141,8 @@ private:
     bool m_picked = false;
     // The column whose field is being written into the model, -1 when none.
     int m_writing = -1;
+    // The values on show before the undo or redo under way.
+    QStringList m_valuesBeforeStep;
     QString m_gameDirForThisRun;
 
     QComboBox *cmbVehicles = nullptr;

@@ -150,6 +150,8 @@ void VehicleTableWindow::buildWindow()
     connect(tblVehicles->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &VehicleTableWindow::currentChanged);
     connect(m_proxy, &QAbstractItemModel::modelReset, this, &VehicleTableWindow::updateCount);
+    connect(&m_history, &EditHistory::aboutToChange, this, &VehicleTableWindow::stepAboutToChange);
+    connect(&m_history, &EditHistory::changed, this, &VehicleTableWindow::stepChanged);
 }
 
 void VehicleTableWindow::addActions()
@@ -270,6 +272,45 @@ void VehicleTableWindow::showRow(int row)
                                                              QItemSelectionModel::Rows);
     m_following = false;
     tblVehicles->scrollTo(cell);
+}
+
+void VehicleTableWindow::stepAboutToChange(const QList<int> &rows)
+{
+    m_stepRow = -1;
+    int first = m_proxy->rowCount();
+    for (const int row : rows) {
+        const QModelIndex shown = m_proxy->mapFromSource(m_vehicles.index(row, 0));
+        if (shown.isValid() && shown.row() < first) {
+            first = shown.row();
+            m_stepRow = row;
+        }
+    }
+    m_stepValues = valuesOf(m_stepRow);
+}
+
+void VehicleTableWindow::stepChanged()
+{
+    const int row = std::exchange(m_stepRow, -1);
+    const QStringList before = std::exchange(m_stepValues, QStringList());
+    if (row < 0)
+        return;
+    const QStringList after = valuesOf(row);
+    // A row whose step changed only its blanks keeps the current column.
+    int column =
+        int(std::mismatch(before.cbegin(), before.cend(), after.cbegin()).first - before.cbegin());
+    if (column >= after.size())
+        column = std::max(tblVehicles->currentIndex().column(), 0);
+    tblVehicles->scrollTo(m_proxy->mapFromSource(m_vehicles.index(row, column)));
+}
+
+QStringList VehicleTableWindow::valuesOf(int row) const
+{
+    QStringList values;
+    if (row < 0)
+        return values;
+    for (int column = 0; column < VehicleColumn::Count; ++column)
+        values << m_vehicles.index(row, column).data().toString();
+    return values;
 }
 
 // --- Many cells at once ---------------------------------------------------------

@@ -67,6 +67,11 @@ private:
     void saveSettings() const;
     void updateCount();
     void currentChanged(const QModelIndex &current);
+    // An undo or redo scrolls to the first cell it changed in the table's
+    // order: in the first of its rows on show, the first changed column.
+    void stepAboutToChange(const QList<int> &rows);
+    void stepChanged();
+    QStringList valuesOf(int row) const;
 
     // The selected cells as the vehicle model's rows and columns, in the
     // table's order, their texts left empty; cells with no place for a
@@ -89,6 +94,10 @@ private:
     // The width of each column as fitted to its header and values when the
     // window was made; a width that differs was set by the user.
     QList<int> m_fittedWidths;
+    // The vehicle model's row that the undo or redo under way changes first
+    // in the table's order, and its values before.
+    int m_stepRow = -1;
+    QStringList m_stepValues;
 
     QLineEdit *txtFilter = nullptr;
     QLabel *lblCount = nullptr;
