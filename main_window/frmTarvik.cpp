@@ -44,7 +44,8 @@ frmTarvik::frmTarvik(Platform &platform, QWidget *parent)
       m_history(new EditHistory(*m_vehicles, this))
 {
     setObjectName(QStringLiteral("frmTarvik"));
-    setWindowTitle(QStringLiteral("Tarvik " TARVIK_VERSION));
+    // Marked while edits wait to be saved.
+    setWindowTitle(QStringLiteral("Tarvik " TARVIK_VERSION "[*]"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tarvik.png")));
     setFixedSize(pixels(8085), pixels(5940));
     QPalette palette = this->palette();
@@ -65,6 +66,11 @@ frmTarvik::frmTarvik(Platform &platform, QWidget *parent)
     addVehicleListAccess();
 
     connect(m_vehicles, &QAbstractItemModel::dataChanged, this, &frmTarvik::vehiclesChanged);
+    connect(m_vehicles, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &topLeft) {
+        setWindowModified(m_data.HasChanges(topLeft.row()));
+    });
+    connect(m_vehicles, &QAbstractItemModel::modelReset, this,
+            [this] { setWindowModified(m_data.HasChanges()); });
     connect(m_history, &EditHistory::aboutToChange, this, &frmTarvik::stepAboutToChange);
     connect(m_history, &EditHistory::changed, this, &frmTarvik::stepChanged);
 

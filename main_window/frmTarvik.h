@@ -2,7 +2,9 @@
 // current vehicle in 32 value fields on three pages and its wheel values on a
 // fourth. Every change the user makes (typing, a choice list, the flags
 // editor) is written into the vehicle's line in memory at once, as a step of
-// the undo history; only "Save Changes" (or Ctrl+S) writes the files.
+// the undo history; only "Save Changes" (or Ctrl+S) writes the files. The
+// caption is marked while any value differs from the files as last read or
+// saved; closing the window still discards such edits without a question.
 //
 // The game directory is established on the window's first activation, from
 // the one given for this run, else the stored setting, else by asking; later

@@ -119,6 +119,12 @@ public:
     // never changed, so only the few rows whose lines differ have their
     // values compared.
     QList<int> ChangedRows() const;
+    // Whether any vehicle's values differ from the files as last read or
+    // saved: work that a save would keep and closing would lose. The row
+    // given, one just changed, is asked first, which settles it at once
+    // while the user edits; otherwise every line is compared as ChangedRows
+    // does, up to the first vehicle changed.
+    bool HasChanges(int likelyRow = -1) const;
     // The rows whose entries find the same handling line as row's (row
     // included): a change of one is a change of all.
     QList<int> RowsSharingLine(int row) const;
@@ -166,6 +172,8 @@ public:
 
 private:
     void reset();
+    // ChangedRows, stopping after atMost rows (when not -1).
+    QList<int> changedRows(qsizetype atMost) const;
     // Shows a handling line as LoadVehic does, without giving its values.
     void showLine(std::optional<int> lineIndex);
     // Reads the texts on show from the line on show, where they were left

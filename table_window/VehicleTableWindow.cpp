@@ -76,7 +76,8 @@ VehicleTableWindow::VehicleTableWindow(VehicleTableModel &vehicles, EditHistory 
       m_proxy(new VehicleSortProxy(this))
 {
     setObjectName(QStringLiteral("frmAllVehicles"));
-    setWindowTitle(Title);
+    // Marked while edits wait to be saved, as the editor window is.
+    setWindowTitle(Title + QStringLiteral("[*]"));
     m_proxy->setSourceModel(&m_vehicles);
     buildWindow();
     addActions();
@@ -152,6 +153,14 @@ void VehicleTableWindow::buildWindow()
     connect(m_proxy, &QAbstractItemModel::modelReset, this, &VehicleTableWindow::updateCount);
     connect(&m_history, &EditHistory::aboutToChange, this, &VehicleTableWindow::stepAboutToChange);
     connect(&m_history, &EditHistory::changed, this, &VehicleTableWindow::stepChanged);
+    const GameData &data = m_vehicles.gameData();
+    setWindowModified(data.HasChanges());
+    connect(&m_vehicles, &QAbstractItemModel::dataChanged, this,
+            [this, &data](const QModelIndex &topLeft) {
+                setWindowModified(data.HasChanges(topLeft.row()));
+            });
+    connect(&m_vehicles, &QAbstractItemModel::modelReset, this,
+            [this, &data] { setWindowModified(data.HasChanges()); });
 }
 
 void VehicleTableWindow::addActions()

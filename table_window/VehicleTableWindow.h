@@ -3,7 +3,8 @@
 // labels' captions and help texts as the column headers. It sorts by any
 // column, filters by name, edits cells as the editor window edits its
 // fields, and changes many cells at once (set, scale, revert, paste), each
-// change one step of the one undo history.
+// change one step of the one undo history. Its caption is marked while edits
+// wait to be saved, as the editor window's is.
 //
 // It is a view of the vehicle model that the editor window also shows, so a
 // change made in either appears in both at once. It knows nothing of the

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+#include <QWindow>
 
 using namespace TableKit;
 using namespace WindowKit;
@@ -73,7 +74,7 @@ void TestTableWindowView::cleanup()
 
 void TestTableWindowView::ctrlTOpensOneWindowAndRaisesIt()
 {
-    QCOMPARE(m_table->windowTitle(), QStringLiteral("All Vehicles"));
+    QCOMPARE(m_table->windowHandle()->title(), QStringLiteral("All Vehicles"));
     QVERIFY(m_table->isVisible());
     QVERIFY(!m_table->isModal());
     QCOMPARE(shownNames(*m_table), names({"ALPHA", "BRAVO", "CHARLIE", "DELTA", "ECHO"}));
