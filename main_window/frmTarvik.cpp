@@ -284,8 +284,8 @@ void frmTarvik::writeField(int column, const QString &text)
     const int row = CurrentRow();
     if (row < 0)
         return;
-    // The field keeps the text as typed: the line holds it too, though it
-    // reads back without the blanks around a wheel field.
+    // While its own text is written, the field is not filled again from the
+    // model: it keeps the text as typed, and its cursor where it is.
     m_writing = column;
     m_history->setValue(row, column, text, !m_picked);
     m_writing = -1;

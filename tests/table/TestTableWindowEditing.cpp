@@ -100,8 +100,10 @@ void TestTableWindowEditing::cellRefusesWhatTheFieldRefuses_data()
         << Mass << QStringLiteral("7\u0101") << QStringLiteral("7");
     QTest::newRow("comma in the wheel scale")
         << VehicleColumn::WheelScale << QStringLiteral("0,5") << QStringLiteral("05");
-    QTest::newRow("blank in the wheel model is kept")
-        << VehicleColumn::WheelModel << QStringLiteral("2 1") << QStringLiteral("2 1");
+    QTest::newRow("blank at the end of the wheel scale")
+        << VehicleColumn::WheelScale << QStringLiteral("0.5 ") << QStringLiteral("0.5");
+    QTest::newRow("blank at the start of the wheel model")
+        << VehicleColumn::WheelModel << QStringLiteral(" 25") << QStringLiteral("25");
 }
 
 void TestTableWindowEditing::cellRefusesWhatTheFieldRefuses()
@@ -116,7 +118,7 @@ void TestTableWindowEditing::cellRefusesWhatTheFieldRefuses()
     typeText(editor, typed);
     QCOMPARE(editor->text(), kept);
     // What was refused never reached the line: the model reads what the
-    // editor holds (a wheel field without the blanks around it).
+    // editor holds.
     QCOMPARE(cellOf(*m_table, Alpha, column).data().toString(), kept);
     // Pasted, it is refused whole.
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
