@@ -66,11 +66,7 @@ frmTarvik::frmTarvik(Platform &platform, QWidget *parent)
     addVehicleListAccess();
 
     connect(m_vehicles, &QAbstractItemModel::dataChanged, this, &frmTarvik::vehiclesChanged);
-    connect(m_vehicles, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &topLeft) {
-        setWindowModified(m_data.HasChanges(topLeft.row()));
-    });
-    connect(m_vehicles, &QAbstractItemModel::modelReset, this,
-            [this] { setWindowModified(m_data.HasChanges()); });
+    connect(m_history, &EditHistory::unsavedChanged, this, &QWidget::setWindowModified);
     connect(m_history, &EditHistory::aboutToChange, this, &frmTarvik::stepAboutToChange);
     connect(m_history, &EditHistory::changed, this, &frmTarvik::stepChanged);
 
@@ -310,6 +306,8 @@ void frmTarvik::save()
         options.overwriteChangedFiles = true;
         result = m_vehicles->save(options);
     }
+    if (result.ok())
+        m_history->markSaved();
     const QString problem = SaveMessages::problemText(result);
     if (problem.isEmpty())
         m_platform.showMessage(this, Platform::MessageIcon::Warning, ProgramTitle,

@@ -153,14 +153,8 @@ void VehicleTableWindow::buildWindow()
     connect(m_proxy, &QAbstractItemModel::modelReset, this, &VehicleTableWindow::updateCount);
     connect(&m_history, &EditHistory::aboutToChange, this, &VehicleTableWindow::stepAboutToChange);
     connect(&m_history, &EditHistory::changed, this, &VehicleTableWindow::stepChanged);
-    const GameData &data = m_vehicles.gameData();
-    setWindowModified(data.HasChanges());
-    connect(&m_vehicles, &QAbstractItemModel::dataChanged, this,
-            [this, &data](const QModelIndex &topLeft) {
-                setWindowModified(data.HasChanges(topLeft.row()));
-            });
-    connect(&m_vehicles, &QAbstractItemModel::modelReset, this,
-            [this, &data] { setWindowModified(data.HasChanges()); });
+    setWindowModified(m_history.hasUnsavedChanges());
+    connect(&m_history, &EditHistory::unsavedChanged, this, &QWidget::setWindowModified);
 }
 
 void VehicleTableWindow::addActions()

@@ -218,6 +218,11 @@ void TestTableWindowEditing::captionsMarkUnsavedWork_data()
     QTest::newRow("two vehicles, all reverted")
         << names({"type", "type in a cell", "revert all"}) << false;
     QTest::newRow("saved, then undone") << names({"type", "save", "undo"}) << true;
+    // A step made after undoing past the save leaves no way back to it.
+    QTest::newRow("saved, undone, typed again as saved")
+        << names({"type", "save", "undo", "type"}) << false;
+    QTest::newRow("saved, undone, another vehicle typed into")
+        << names({"type", "save", "undo", "type in a cell"}) << true;
 }
 
 // Each window's caption is marked while any value differs from the files as
