@@ -6,6 +6,7 @@
 #include "VehicleTableModel.h"
 
 #include <QAction>
+#include <QSet>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -210,12 +211,19 @@ bool EditHistory::hasUnsavedChanges() const
         return data.HasChanges(m_lastRow);
     // Every change of a value is a step, so only the vehicles of the steps
     // between the save and where the history stands can differ from the
-    // files.
-    for (int k = std::min(index, clean); k < std::max(index, clean); ++k) {
+    // files: each asked once, from the step nearest to where the history
+    // stands, whose vehicles are the likeliest to differ.
+    QSet<int> asked;
+    const int nearest = index > clean ? index - 1 : index;
+    const int toward = index > clean ? -1 : 1;
+    for (int k = nearest; k >= std::min(index, clean) && k < std::max(index, clean); k += toward) {
         const auto *step = static_cast<const VehicleChange *>(m_stack->command(k));
         for (const VehicleChange::Row &row : step->rows()) {
-            if (data.IsVehicleChanged(row.row))
-                return true;
+            if (!asked.contains(row.row)) {
+                asked.insert(row.row);
+                if (data.IsVehicleChanged(row.row))
+                    return true;
+            }
         }
     }
     return false;
