@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -34,6 +36,75 @@ CommandLine refused(const QString &dir, const QString &problem)
                     QStringLiteral("%1: %2: %3\n").arg(Program, dir, problem));
 }
 
+// The options that Qt's window system takes out of the arguments as it
+// starts: those of QGuiApplication and QApplication, and those of the X11
+// platform plugin. Each is written with one dash or two, and one that takes
+// a value has it in the next argument; one written with its value after "="
+// is passed over too (Qt takes -style, -stylesheet and -qmljsdebugger so).
+struct WindowSystemOption
+{
+    const char *name;
+    bool takesValue;
+};
+const WindowSystemOption WindowSystemOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"reverse", false},
+    {"session", true},
+    {"qmljsdebugger", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
+};
+
+// The arguments without the window system's options, which are left to it.
+QStringList withoutWindowSystemOptions(const QStringList &arguments)
+{
+    QStringList kept;
+    for (qsizetype k = 0; k < arguments.size(); ++k) {
+        const QString &argument = arguments[k];
+        if (argument == QLatin1String("--")) {
+            kept << arguments.mid(k);
+            break;
+        }
+        QStringView name(argument);
+        if (k == 0 || !name.startsWith(u'-')) {
+            kept << argument;
+            continue;
+        }
+        name = name.mid(name.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(u'=');
+        const bool valueGiven = equals >= 0;
+        if (valueGiven)
+            name = name.left(equals);
+        const auto option =
+            std::find_if(std::begin(WindowSystemOptions), std::end(WindowSystemOptions),
+                         [name](const WindowSystemOption &option) {
+                             return name == QLatin1String(option.name);
+                         });
+        if (option == std::end(WindowSystemOptions) || (valueGiven && !option->takesValue)) {
+            kept << argument;
+            continue;
+        }
+        if (option->takesValue && !valueGiven)
+            ++k;
+    }
+    return kept;
+}
+
 } // namespace
 
 int CommandLine::exitCode() const
@@ -45,7 +116,6 @@ int CommandLine::exitCode() const
     case Outcome::Refused:
         return 1;
     case Outcome::Misused:
-    case Outcome::UnknownOption:
         break;
     }
     return 2;
@@ -68,8 +138,8 @@ CommandLine ReadCommandLine(const QStringList &arguments)
                        "for later starts stays as it is. It must hold data/handling.cfg."),
         QStringLiteral("[folder]"));
 
-    if (!parser.parse(arguments))
-        return misused(CommandLine::Outcome::UnknownOption, parser.errorText());
+    if (!parser.parse(withoutWindowSystemOptions(arguments)))
+        return misused(CommandLine::Outcome::Misused, parser.errorText());
     if (parser.isSet(help))
         return finished(CommandLine::Outcome::Answered, parser.helpText());
     if (parser.isSet(version))

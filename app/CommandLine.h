@@ -2,8 +2,10 @@
 // to open for this run instead of the stored one (which stays as it is).
 //
 // Reading it needs an application object (for the program's name in the
-// help) but no window system, so that help, the version and a refused folder
-// work where there is no display.
+// help) but no window system, so that help, the version and every refusal
+// work where there is no display. The options of Qt's window system
+// (-platform, -style, -display and their like) are passed over, and left for
+// it to take when it starts.
 #pragma once
 
 #include <QString>
@@ -15,11 +17,9 @@ struct CommandLine
         Run,      // open the editor, on gameDir when that is set
         Answered, // help or the version is in text, for standard output
         Refused,  // the folder cannot be opened; text says why
-        Misused,  // the arguments ask for what cannot be done; text says why
-        // An option this program does not know. It may be one for Qt's
-        // window system (-platform, -style), which QApplication takes out of
-        // the arguments when it starts; text says why.
-        UnknownOption,
+        // An unknown option, or arguments that ask for what cannot be done
+        // (two folders); text says why.
+        Misused,
     };
 
     Outcome outcome = Outcome::Run;

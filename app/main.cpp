@@ -18,24 +18,18 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Tarvik"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TARVIK_VERSION));
 
-    // Help, the version and a refused folder need no display, so the command
-    // line is read before the window system starts; an option unknown then
-    // may be one that the window system takes, so it is read again after.
+    // Help, the version and every refusal need no display, so the command
+    // line is read before the window system starts (which ends the program
+    // where there is none).
     CommandLine command;
     {
         const QCoreApplication console(argc, argv);
         command = ReadCommandLine(QCoreApplication::arguments());
     }
-    if (command.outcome != CommandLine::Outcome::Run &&
-        command.outcome != CommandLine::Outcome::UnknownOption)
+    if (command.outcome != CommandLine::Outcome::Run)
         return FinishCommandLine(command);
 
     QApplication app(argc, argv);
-    if (command.outcome == CommandLine::Outcome::UnknownOption) {
-        command = ReadCommandLine(QCoreApplication::arguments());
-        if (command.outcome != CommandLine::Outcome::Run)
-            return FinishCommandLine(command);
-    }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarvik.png")));
 
     QtPlatform platform;

@@ -6,9 +6,11 @@
 #include "VehicleTableModel.h"
 
 #include <QAction>
+#include <QSet>
 #include <QUndoStack>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 EditHistory::EditHistory(VehicleTableModel &model, QObject *parent)
@@ -20,6 +22,11 @@ EditHistory::EditHistory(VehicleTableModel &model, QObject *parent)
     m_undo->setShortcuts(HistoryKeys::undoKeys());
     m_redo->setObjectName(QStringLiteral("actRedo"));
     m_redo->setShortcuts(HistoryKeys::redoKeys());
+    // Every change of a value is a step, so the stack tells when the values
+    // may have come to differ from the files or back.
+    const auto tell = [this] { emit unsavedChanged(hasUnsavedChanges()); };
+    connect(m_stack, &QUndoStack::indexChanged, this, tell);
+    connect(m_stack, &QUndoStack::cleanChanged, this, tell);
 }
 
 bool EditHistory::setValue(int row, int column, const QString &text, bool typing)
@@ -161,11 +168,61 @@ void EditHistory::revertChanged(const QList<int> &rows, const QString &descripti
 
 void EditHistory::push(QList<VehicleChange::Row> rows, const QString &description, int typingCell)
 {
-    m_stack->push(new VehicleChange(m_model, std::move(rows), description, typingCell,
-                                    [this](int changed) { emit aboutToChange(changed); }));
+    const int first = rows.isEmpty() ? -1 : rows.front().row;
+    auto step = std::make_unique<VehicleChange>(
+        m_model, std::move(rows), description, typingCell,
+        [this](const QList<int> &rows) {
+            m_lastRow = rows.front();
+            emit aboutToChange(rows);
+        },
+        [this](const QList<int> &rows) { emit changed(rows); });
+    // A change that changed nothing (the rim box's own pick of the text it
+    // holds as it loses the focus, say) is no step. Pushed, it would
+    // still throw away every step that could be redone.
+    if (step->isObsolete())
+        return;
+    m_lastRow = first;
+    m_stack->push(step.release());
 }
 
 void EditHistory::clear()
 {
+    m_lastRow = -1;
     m_stack->clear();
+}
+
+bool EditHistory::hasUnsavedChanges() const
+{
+    const int index = m_stack->index();
+    const int clean = m_stack->cleanIndex();
+    if (index == clean)
+        return false;
+    const GameData &data = m_model.gameData();
+    // Pushing a step after undoing past the save threw away steps between:
+    // what they changed is known no more.
+    if (clean < 0)
+        return data.HasChanges(m_lastRow);
+    // Every change of a value is a step, so only the vehicles of the steps
+    // between the save and where the history stands can differ from the
+    // files: each asked once, from the step nearest to where the history
+    // stands, whose vehicles are the likeliest to differ.
+    QSet<int> asked;
+    const int nearest = index > clean ? index - 1 : index;
+    const int toward = index > clean ? -1 : 1;
+    for (int k = nearest; k >= std::min(index, clean) && k < std::max(index, clean); k += toward) {
+        const auto *step = static_cast<const VehicleChange *>(m_stack->command(k));
+        for (const VehicleChange::Row &row : step->rows()) {
+            if (!asked.contains(row.row)) {
+                asked.insert(row.row);
+                if (data.IsVehicleChanged(row.row))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+void EditHistory::markSaved()
+{
+    m_stack->setClean();
 }

@@ -85,10 +85,26 @@ public:
     // Forgets every step (a new game folder was loaded).
     void clear();
 
+    // Whether any vehicle's values differ from the files as last read or
+    // saved: work that a save would keep and closing would lose. Where the
+    // history stands where the files were loaded or saved (or has come back
+    // there), nothing differs; elsewhere the values are compared, of the
+    // vehicles that the steps in between changed.
+    bool hasUnsavedChanges() const;
+    // The files were saved from the values as they stand.
+    void markSaved();
+
 signals:
-    // An undo or redo is about to change this vehicle; the window shows it
+    // An undo or redo is about to change these vehicles (model rows, the
+    // first the one the step began with); the editor window shows that one
     // first when it is not the one on show.
-    void aboutToChange(int row);
+    void aboutToChange(const QList<int> &rows);
+    // An undo or redo has changed these vehicles, and the model has told
+    // its views; the windows bring a changed value into sight.
+    void changed(const QList<int> &rows);
+    // After every step made, undone or redone, and after a load or a save:
+    // what hasUnsavedChanges() now gives. The windows mark their captions.
+    void unsavedChanged(bool unsaved);
 
 private:
     bool changeValue(int row, int column, const QString &text, const QString &description,
@@ -108,4 +124,6 @@ private:
     QAction *m_undo;
     QAction *m_redo;
     HistoryKeys *m_keys;
+    // The first vehicle of the step last made, undone or redone.
+    int m_lastRow = -1;
 };

@@ -1,6 +1,8 @@
-// How every window marks a value: bold on a pale tint when it differs from
-// the files, a pale red tint when the game may not read it as meant, and a
-// tooltip that says what the files hold and what may be wrong.
+// How every window marks a value: a pale tint when it differs from the
+// files, a pale red tint when the game may not read it as meant, and a
+// tooltip that says what the files hold and what may be wrong. The text
+// keeps its font: a bold text is wider, and would no longer fit the narrow
+// fields of the editor window or the columns sized to the values.
 #pragma once
 
 #include <QColor>

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 VehicleChange::VehicleChange(VehicleTableModel &model, QList<Row> rows, const QString &text,
-                             int typingCell, std::function<void(int)> aboutToChange)
+                             int typingCell, Notify aboutToChange, Notify changed)
     : QUndoCommand(text), m_model(model), m_rows(std::move(rows)), m_typingCell(typingCell),
-      m_aboutToChange(std::move(aboutToChange))
+      m_aboutToChange(std::move(aboutToChange)), m_changed(std::move(changed))
 {
     updateObsolete();
 }
@@ -29,18 +29,28 @@ void VehicleChange::redo()
 
 void VehicleChange::apply(bool after)
 {
-    if (!m_rows.isEmpty() && m_aboutToChange)
-        m_aboutToChange(m_rows.front().row);
-    const VehicleTableModel::Batch batch(m_model);
-    if (after) {
-        for (const Row &row : std::as_const(m_rows))
-            m_model.restore(row.row, row.after, row.before);
+    if (m_rows.isEmpty())
         return;
+    QList<int> rows;
+    rows.reserve(m_rows.size());
+    for (const Row &row : std::as_const(m_rows))
+        rows.append(row.row);
+    if (m_aboutToChange)
+        m_aboutToChange(rows);
+    {
+        const VehicleTableModel::Batch batch(m_model);
+        if (after) {
+            for (const Row &row : std::as_const(m_rows))
+                m_model.restore(row.row, row.after, row.before);
+        } else {
+            // Backwards: where two rows hold one line (two spellings of one
+            // identifier), the first row's state before is the oldest.
+            for (auto row = m_rows.crbegin(); row != m_rows.crend(); ++row)
+                m_model.restore(row->row, row->before, row->after);
+        }
     }
-    // Backwards: where two rows hold one line (two spellings of one
-    // identifier), the first row's state before is the oldest.
-    for (auto row = m_rows.crbegin(); row != m_rows.crend(); ++row)
-        m_model.restore(row->row, row->before, row->after);
+    if (m_changed)
+        m_changed(rows);
 }
 
 int VehicleChange::id() const

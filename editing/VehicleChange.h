@@ -24,10 +24,20 @@ public:
     // Keystrokes into the same cell merge into one step.
     static constexpr int TypingId = 1;
 
+    // Told the model rows of the vehicles an undo or redo changes, the
+    // step's first row first.
+    using Notify = std::function<void(const QList<int> &rows)>;
+
     // rows hold each vehicle's lines before and after a change already made.
     // typingCell is the column typed into, or -1 for a step of its own.
+    // aboutToChange is called before an undo or redo changes the vehicles,
+    // changed after the model has told its views.
     VehicleChange(VehicleTableModel &model, QList<Row> rows, const QString &text, int typingCell,
-                  std::function<void(int)> aboutToChange);
+                  Notify aboutToChange, Notify changed);
+
+    // Each vehicle's lines before and after, the vehicle the step began
+    // with first.
+    const QList<Row> &rows() const { return m_rows; }
 
     void undo() override;
     void redo() override;
@@ -41,6 +51,7 @@ private:
     VehicleTableModel &m_model;
     QList<Row> m_rows;
     int m_typingCell;
-    std::function<void(int)> m_aboutToChange;
+    Notify m_aboutToChange;
+    Notify m_changed;
     bool m_done = true; // the change was made before the step was pushed
 };

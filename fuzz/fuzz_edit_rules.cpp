@@ -113,10 +113,11 @@ struct Editor
     explicit Editor(const QString &dir)
     {
         model.load(dir);
-        QObject::connect(&history, &EditHistory::aboutToChange, &model, [this](int row) {
-            if (row != data.ShownRow())
-                data.ShowVehicle(row, GameData::Tidy::No);
-        });
+        QObject::connect(&history, &EditHistory::aboutToChange, &model,
+                         [this](const QList<int> &rows) {
+                             if (rows.front() != data.ShownRow())
+                                 data.ShowVehicle(rows.front(), GameData::Tidy::No);
+                         });
     }
     Lines2 lines() const { return {data.HandlingLines(), data.IDELines()}; }
 

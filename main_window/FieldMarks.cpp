@@ -32,11 +32,8 @@ void FieldMarks::show(int row)
 void FieldMarks::apply(Field &field, bool changed, const QString &warning, const QString &toolTip)
 {
     QWidget *widget = field.widget;
-    if (changed != field.changed) {
-        QFont font = widget->font();
-        font.setBold(changed);
-        widget->setFont(font);
-    }
+    // The tint alone: a bold text is wider, and would no longer fit the
+    // narrow fields, such as the flags.
     if (changed != field.changed || warning.isEmpty() != field.warning.isEmpty()) {
         QPalette palette = widget->palette();
         if (!warning.isEmpty())

@@ -1,5 +1,5 @@
 // The marks on the fields of the vehicle on show: a value that differs from
-// the files as last read or saved is bold on a pale tint, and its tooltip
+// the files as last read or saved stands on a pale tint, and its tooltip
 // gives the value in the file; a value the game may not read as meant (see
 // ValueCheck) stands on a warning colour, and its tooltip says why. The
 // marks only tell: nothing is refused or blocked.

@@ -12,6 +12,7 @@
 #include "VehicleTableModel.h"
 #include "sillyButton.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QIcon>
@@ -21,6 +22,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
+
+#include <utility>
 
 using ProgramLook::pixels;
 
@@ -41,7 +44,8 @@ frmTarvik::frmTarvik(Platform &platform, QWidget *parent)
       m_history(new EditHistory(*m_vehicles, this))
 {
     setObjectName(QStringLiteral("frmTarvik"));
-    setWindowTitle(QStringLiteral("Tarvik " TARVIK_VERSION));
+    // Marked while edits wait to be saved.
+    setWindowTitle(QStringLiteral("Tarvik " TARVIK_VERSION "[*]"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/tarvik.png")));
     setFixedSize(pixels(8085), pixels(5940));
     QPalette palette = this->palette();
@@ -62,8 +66,9 @@ frmTarvik::frmTarvik(Platform &platform, QWidget *parent)
     addVehicleListAccess();
 
     connect(m_vehicles, &QAbstractItemModel::dataChanged, this, &frmTarvik::vehiclesChanged);
-    // An undo or redo of another vehicle's change shows that vehicle first.
-    connect(m_history, &EditHistory::aboutToChange, this, &frmTarvik::showForHistory);
+    connect(m_history, &EditHistory::unsavedChanged, this, &QWidget::setWindowModified);
+    connect(m_history, &EditHistory::aboutToChange, this, &frmTarvik::stepAboutToChange);
+    connect(m_history, &EditHistory::changed, this, &frmTarvik::stepChanged);
 
     if (QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -213,6 +218,66 @@ void frmTarvik::vehiclesChanged(const QModelIndex &topLeft, const QModelIndex &b
         fillFields(row);
 }
 
+void frmTarvik::stepAboutToChange(const QList<int> &rows)
+{
+    // An undo or redo of another vehicle's change shows that vehicle first,
+    // tidying nothing: the step puts back the exact bytes.
+    showForHistory(rows.front());
+    m_valuesBeforeStep = shownValues();
+}
+
+void frmTarvik::stepChanged()
+{
+    const QStringList before = std::exchange(m_valuesBeforeStep, QStringList());
+    const QStringList after = shownValues();
+    if (before.size() != after.size())
+        return;
+    QList<QWidget *> changed;
+    for (int column = 0; column < after.size(); ++column) {
+        if (before[column] != after[column])
+            changed << fieldOf(column);
+    }
+    // The first changed field in the Tab order, on the page in front if
+    // it holds one, so that no page is brought forward without need.
+    QList<int> pageOrder = {pageGroup->checkedId()};
+    for (int page = 0; page < PageCount; ++page) {
+        if (page != pageOrder.front())
+            pageOrder << page;
+    }
+    for (const int page : std::as_const(pageOrder)) {
+        for (QWidget *stop : std::as_const(tabStops[page])) {
+            if (!changed.contains(stop))
+                continue;
+            if (page != pageGroup->checkedId()) {
+                pageSelectors[page]->setChecked(true);
+                showPage(page);
+            }
+            stop->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+QStringList frmTarvik::shownValues() const
+{
+    QStringList values;
+    const int row = CurrentRow();
+    if (row < 0)
+        return values;
+    for (int column = 0; column < VehicleColumn::Count; ++column)
+        values << m_vehicles->index(row, column).data().toString();
+    return values;
+}
+
+QWidget *frmTarvik::fieldOf(int column) const
+{
+    if (column == VehicleColumn::WheelModel)
+        return cmbRims;
+    if (column == VehicleColumn::WheelScale)
+        return txtWheelSize;
+    return txtValue[column];
+}
+
 void frmTarvik::valueChanged(int index)
 {
     writeField(index, txtValue[index]->text());
@@ -224,8 +289,8 @@ void frmTarvik::writeField(int column, const QString &text)
     const int row = CurrentRow();
     if (row < 0)
         return;
-    // The field keeps the text as typed: the line holds it too, though it
-    // reads back without the blanks around a wheel field.
+    // While its own text is written, the field is not filled again from the
+    // model: it keeps the text as typed, and its cursor where it is.
     m_writing = column;
     m_history->setValue(row, column, text, !m_picked);
     m_writing = -1;
@@ -250,6 +315,8 @@ void frmTarvik::save()
         options.overwriteChangedFiles = true;
         result = m_vehicles->save(options);
     }
+    if (result.ok())
+        m_history->markSaved();
     const QString problem = SaveMessages::problemText(result);
     if (problem.isEmpty())
         m_platform.showMessage(this, Platform::MessageIcon::Warning, ProgramTitle,

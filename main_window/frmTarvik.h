@@ -2,7 +2,9 @@
 // current vehicle in 32 value fields on three pages and its wheel values on a
 // fourth. Every change the user makes (typing, a choice list, the flags
 // editor) is written into the vehicle's line in memory at once, as a step of
-// the undo history; only "Save Changes" (or Ctrl+S) writes the files.
+// the undo history; only "Save Changes" (or Ctrl+S) writes the files. The
+// caption is marked while any value differs from the files as last read or
+// saved; closing the window still discards such edits without a question.
 //
 // The game directory is established on the window's first activation, from
 // the one given for this run, else the stored setting, else by asking; later
@@ -112,6 +114,14 @@ private:
     void showForHistory(int row);
     void fillFields(int row);
     void vehiclesChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    // An undo or redo shows its vehicle first, and then the page and the
+    // field of a value it changed there, with the cursor in that field.
+    void stepAboutToChange(const QList<int> &rows);
+    void stepChanged();
+    // The values of the vehicle on show, by column; empty when none is.
+    QStringList shownValues() const;
+    // The control that shows a column.
+    QWidget *fieldOf(int column) const;
 
     void valueChanged(int index);
     // Writes a field's text into the vehicle on show, as one undo step or,
@@ -137,6 +147,8 @@ private:
     bool m_picked = false;
     // The column whose field is being written into the model, -1 when none.
     int m_writing = -1;
+    // The values on show before the undo or redo under way.
+    QStringList m_valuesBeforeStep;
     QString m_gameDirForThisRun;
 
     QComboBox *cmbVehicles = nullptr;

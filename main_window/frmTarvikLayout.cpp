@@ -4,11 +4,11 @@
 #include "frmTarvik.h"
 
 #include "FieldLabels.h"
-#include "FieldValidator.h"
 #include "HelpTip.h"
 #include "ProgramLook.h"
 #include "SuspensionSample.h"
 #include "TextField.h"
+#include "ValueValidator.h"
 #include "VehicleListModel.h"
 #include "VehicleTableModel.h"
 #include "WindowParts.h"
@@ -174,9 +174,8 @@ void frmTarvik::buildPages()
     buildGeneralPage();
     buildEnginePage();
     buildSuspensionPage();
-    auto *valueValidator = new FieldValidator(QStringLiteral(" \t"), this);
-    for (QLineEdit *field : txtValue)
-        field->setValidator(valueValidator);
+    for (int column = 0; column < ValueCount; ++column)
+        txtValue[column]->setValidator(new ValueValidator(column, txtValue[column]));
     buildWheelsPage();
 }
 
@@ -311,7 +310,6 @@ void frmTarvik::buildSuspensionPage()
 void frmTarvik::buildWheelsPage()
 {
     QWidget *page = pages[Wheels];
-    auto *wheelValidator = new FieldValidator(QStringLiteral(","), this);
 
     cmbRims = new QComboBox(page);
     cmbRims->setObjectName(QStringLiteral("cmbRims"));
@@ -323,7 +321,7 @@ void frmTarvik::buildWheelsPage()
     for (const char *rim : {"237", "238", "239", "250", "251", "252", "253", "254", "255", "256"})
         cmbRims->addItem(QLatin1String(rim));
     cmbRims->setCurrentIndex(-1);
-    cmbRims->setValidator(wheelValidator);
+    cmbRims->setValidator(new ValueValidator(VehicleColumn::WheelModel, cmbRims));
     cmbRims->setGeometry(twipRect(1140, 120, 1995, 315));
     // What is typed merges into keystrokes; a pick from the list, by mouse
     // or by the arrow keys, is a step of its own as in the other lists.
@@ -350,7 +348,7 @@ void frmTarvik::buildWheelsPage()
 
     txtWheelSize = TextField::create(page);
     txtWheelSize->setObjectName(QStringLiteral("txtWheelSize"));
-    txtWheelSize->setValidator(wheelValidator);
+    txtWheelSize->setValidator(new ValueValidator(VehicleColumn::WheelScale, txtWheelSize));
     txtWheelSize->setGeometry(twipRect(1140, 2940, 1215, 285));
     connect(txtWheelSize, &QLineEdit::textChanged, this,
             [this](const QString &text) { writeField(VehicleColumn::WheelScale, text); });

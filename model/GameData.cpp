@@ -392,6 +392,18 @@ std::vector<bool> differingLines(const Lines &lines, const Lines &saved)
 
 QList<int> GameData::ChangedRows() const
 {
+    return changedRows(-1);
+}
+
+bool GameData::HasChanges(int likelyRow) const
+{
+    if (likelyRow >= 0 && likelyRow < VehicleCount() && IsVehicleChanged(likelyRow))
+        return true;
+    return !changedRows(1).isEmpty();
+}
+
+QList<int> GameData::changedRows(qsizetype atMost) const
+{
     const std::vector<bool> handling = differingLines(m_handling.lines, m_savedHandling);
     const std::vector<bool> ide = differingLines(m_ide.lines, m_savedIDE);
     const bool anyIDE = std::find(ide.cbegin(), ide.cend(), true) != ide.cend();
@@ -405,8 +417,11 @@ QList<int> GameData::ChangedRows() const
             const std::optional<int> ideLine = ideLineOf(row);
             differs = ideLine && ide[size_t(*ideLine)];
         }
-        if (differs && IsVehicleChanged(row))
+        if (differs && IsVehicleChanged(row)) {
             rows.append(row);
+            if (rows.size() == atMost)
+                break;
+        }
     }
     return rows;
 }

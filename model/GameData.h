@@ -127,6 +127,12 @@ public:
     // definition line as row's, row included and each once: a change of one
     // may change what all of them show.
     QList<int> RowsSharingLines(int row) const;
+    // Whether any vehicle's values differ from the files as last read or
+    // saved: work that a save would keep and closing would lose. The row
+    // given, one just changed, is asked first, which settles it at once
+    // while the user edits; otherwise every line is compared as ChangedRows
+    // does, up to the first vehicle changed.
+    bool HasChanges(int likelyRow = -1) const;
     // Whether a change shows its vehicle first.
     enum class Show {
         // As the window makes every change: both of the vehicle's lines are
@@ -168,6 +174,8 @@ public:
 
 private:
     void reset();
+    // ChangedRows, stopping after atMost rows (when not -1).
+    QList<int> changedRows(qsizetype atMost) const;
     // Shows a handling line as LoadVehic does, without giving its values.
     void showLine(std::optional<int> lineIndex, Tidy tidy = Tidy::Yes);
     // Reads the texts on show from the line on show, where they were left

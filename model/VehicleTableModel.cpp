@@ -1,6 +1,7 @@
 #include "VehicleTableModel.h"
 
 #include "Cp1252.h"
+#include "TextFile.h"
 #include "ValueCheck.h"
 
 #include <algorithm>
@@ -43,6 +44,12 @@ QString VehicleTableModel::whyRefused(int column, const QByteArray &value)
     if (VehicleColumn::isWheel(column)) {
         if (comma)
             return QStringLiteral("A wheel field cannot hold a comma.");
+        // The line is read back with its blanks tidied and without those
+        // around a wheel field, which would then differ from what was typed.
+        if (blank && (!IsSingleSpaced(value) || value.startsWith(' ') || value.endsWith(' ')))
+            return QStringLiteral(
+                "A wheel field cannot begin or end with a blank, nor hold a "
+                "tab or two blanks in a row: the file would not give it back as typed.");
     } else if (blank) {
         return QStringLiteral("A value cannot hold a blank or a tab.");
     }

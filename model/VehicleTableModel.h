@@ -57,8 +57,9 @@ public:
 
     // Why text cannot stand in the column: a character the files' code page
     // cannot hold, a line break, or a separator of the line it is written
-    // into (a blank or tab in a value, a comma in a wheel field). Empty when
-    // it can.
+    // into (a blank or tab in a value, a comma in a wheel field); in a wheel
+    // field also what reading the line would not give back as it stands (a
+    // blank at either end, a tab, two blanks in a row). Empty when it can.
     static QString whyRefused(int column, const QString &text);
     // The same of a value in the files' bytes.
     static QString whyRefused(int column, const QByteArray &value);

@@ -2,8 +2,8 @@
 
 #include "HistoryKeys.h"
 
-#include "CellValidator.h"
 #include "EditHistory.h"
+#include "ValueValidator.h"
 
 #include <QAbstractProxyModel>
 #include <QLineEdit>
@@ -35,7 +35,7 @@ QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     // Ctrl+Z in a cell undoes through the one history, not the cell's own.
     m_history.keys().watch(editor);
     editor->setFrame(false);
-    editor->setValidator(new CellValidator(index.column(), editor));
+    editor->setValidator(new ValueValidator(index.column(), editor));
     const QPersistentModelIndex cell(sourceIndex(index));
     connect(editor, &QLineEdit::textEdited, this, [this, editor, cell](const QString &text) {
         if (!cell.isValid())
@@ -50,8 +50,8 @@ QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
 void CellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     // The view fills the editor again on every change of the row; the text
-    // being typed stays as typed (a wheel field reads back without the
-    // blanks around it), and an unchanged text keeps the cursor where it is.
+    // being typed stays as typed, and an unchanged text keeps the cursor
+    // where it is.
     auto *line = qobject_cast<QLineEdit *>(editor);
     if (!line || editor == m_writing)
         return;

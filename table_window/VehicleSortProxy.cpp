@@ -341,10 +341,6 @@ QVariant VehicleSortProxy::data(const QModelIndex &index, int role) const
 {
     // Marked as the editor window marks its fields.
     switch (role) {
-    case Qt::FontRole:
-        if (QAbstractProxyModel::data(index, VehicleTableModel::ChangedRole).toBool())
-            return boldFont();
-        break;
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
         const bool warning =

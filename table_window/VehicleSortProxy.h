@@ -1,7 +1,8 @@
 // The vehicle model as the table window shows it: sorted by any column, with
 // numbers compared as numbers (2.5 before 10) and equal values in list order
 // either way round, filtered by the vehicle's list name, and with the marks
-// of changed and doubtful values as fonts, colours and tooltips.
+// of changed and doubtful values as colours and tooltips (a changed
+// vehicle's name in bold).
 //
 // Rows stay where they are while their values change (no sorting on every
 // change): a row that jumped away under the cursor while being typed into

@@ -36,7 +36,12 @@ QSettings windowSettings()
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TarvikLumo"));
 }
 const QString SizeKey = QStringLiteral("AllVehicles/Size");
-const QString WidthsKey = QStringLiteral("AllVehicles/ColumnWidths");
+// The width of each column that the user set, 0 for a column left as the
+// window fitted it. Earlier versions kept every width under another key,
+// the fitted ones too, which were too narrow for a sorted header; those are
+// dropped.
+const QString WidthsKey = QStringLiteral("AllVehicles/ColumnWidthsSet");
+const QString EveryWidthKey = QStringLiteral("AllVehicles/ColumnWidths");
 
 // Columns whose numbers name a choice or an object rather than a quantity:
 // scaling them would make nonsense of them.
@@ -71,7 +76,8 @@ VehicleTableWindow::VehicleTableWindow(VehicleTableModel &vehicles, EditHistory 
       m_proxy(new VehicleSortProxy(this))
 {
     setObjectName(QStringLiteral("frmAllVehicles"));
-    setWindowTitle(Title);
+    // Marked while edits wait to be saved, as the editor window is.
+    setWindowTitle(Title + QStringLiteral("[*]"));
     m_proxy->setSourceModel(&m_vehicles);
     buildWindow();
     addActions();
@@ -124,11 +130,16 @@ void VehicleTableWindow::buildWindow()
     QHeaderView *columns = tblVehicles->horizontalHeader();
     columns->setSectionsMovable(false);
     columns->setHighlightSections(true);
-    for (int column = 0; column < VehicleColumn::Count; ++column)
-        columns->resizeSection(column, std::max(60, columns->sectionSizeHint(column)));
     // List order until a header is clicked.
     columns->setSortIndicator(-1, Qt::AscendingOrder);
     tblVehicles->setSortingEnabled(true);
+    // Each column as wide as its header needs, in bold with the sort
+    // indicator, which any column may get (sizes are measured so once sorting
+    // is on), and as its widest value among the first thousand vehicles
+    // (QHeaderView::resizeContentsPrecision), so that nothing is cut short.
+    tblVehicles->resizeColumnsToContents();
+    for (int column = 0; column < VehicleColumn::Count; ++column)
+        m_fittedWidths.append(columns->sectionSize(column));
     layout->addWidget(tblVehicles, 1);
     resize(900, 520);
     tblVehicles->setFocus();
@@ -140,6 +151,10 @@ void VehicleTableWindow::buildWindow()
     connect(tblVehicles->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &VehicleTableWindow::currentChanged);
     connect(m_proxy, &QAbstractItemModel::modelReset, this, &VehicleTableWindow::updateCount);
+    connect(&m_history, &EditHistory::aboutToChange, this, &VehicleTableWindow::stepAboutToChange);
+    connect(&m_history, &EditHistory::changed, this, &VehicleTableWindow::stepChanged);
+    setWindowModified(m_history.hasUnsavedChanges());
+    connect(&m_history, &EditHistory::unsavedChanged, this, &QWidget::setWindowModified);
 }
 
 void VehicleTableWindow::addActions()
@@ -217,9 +232,12 @@ void VehicleTableWindow::saveSettings() const
     QSettings settings = windowSettings();
     settings.setValue(SizeKey, size());
     QVariantList widths;
-    for (int column = 0; column < VehicleColumn::Count; ++column)
-        widths << tblVehicles->horizontalHeader()->sectionSize(column);
+    for (int column = 0; column < VehicleColumn::Count; ++column) {
+        const int width = tblVehicles->horizontalHeader()->sectionSize(column);
+        widths << (width == m_fittedWidths.at(column) ? 0 : width);
+    }
     settings.setValue(WidthsKey, widths);
+    settings.remove(EveryWidthKey);
 }
 
 void VehicleTableWindow::hideEvent(QHideEvent *event)
@@ -257,6 +275,45 @@ void VehicleTableWindow::showRow(int row)
                                                              QItemSelectionModel::Rows);
     m_following = false;
     tblVehicles->scrollTo(cell);
+}
+
+void VehicleTableWindow::stepAboutToChange(const QList<int> &rows)
+{
+    m_stepRow = -1;
+    int first = m_proxy->rowCount();
+    for (const int row : rows) {
+        const QModelIndex shown = m_proxy->mapFromSource(m_vehicles.index(row, 0));
+        if (shown.isValid() && shown.row() < first) {
+            first = shown.row();
+            m_stepRow = row;
+        }
+    }
+    m_stepValues = valuesOf(m_stepRow);
+}
+
+void VehicleTableWindow::stepChanged()
+{
+    const int row = std::exchange(m_stepRow, -1);
+    const QStringList before = std::exchange(m_stepValues, QStringList());
+    if (row < 0)
+        return;
+    const QStringList after = valuesOf(row);
+    // A row whose step changed only its blanks keeps the current column.
+    int column =
+        int(std::mismatch(before.cbegin(), before.cend(), after.cbegin()).first - before.cbegin());
+    if (column >= after.size())
+        column = std::max(tblVehicles->currentIndex().column(), 0);
+    tblVehicles->scrollTo(m_proxy->mapFromSource(m_vehicles.index(row, column)));
+}
+
+QStringList VehicleTableWindow::valuesOf(int row) const
+{
+    QStringList values;
+    if (row < 0)
+        return values;
+    for (int column = 0; column < VehicleColumn::Count; ++column)
+        values << m_vehicles.index(row, column).data().toString();
+    return values;
 }
 
 // --- Many cells at once ---------------------------------------------------------

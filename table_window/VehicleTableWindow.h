@@ -3,7 +3,8 @@
 // labels' captions and help texts as the column headers. It sorts by any
 // column, filters by name, edits cells as the editor window edits its
 // fields, and changes many cells at once (set, scale, revert, paste), each
-// change one step of the one undo history.
+// change one step of the one undo history. Its caption is marked while edits
+// wait to be saved, as the editor window's is.
 //
 // It is a view of the vehicle model that the editor window also shows, so a
 // change made in either appears in both at once. It knows nothing of the
@@ -67,6 +68,11 @@ private:
     void saveSettings() const;
     void updateCount();
     void currentChanged(const QModelIndex &current);
+    // An undo or redo scrolls to the first cell it changed in the table's
+    // order: in the first of its rows on show, the first changed column.
+    void stepAboutToChange(const QList<int> &rows);
+    void stepChanged();
+    QStringList valuesOf(int row) const;
 
     // The selected cells as the vehicle model's rows and columns, in the
     // table's order, their texts left empty; cells with no place for a
@@ -86,6 +92,13 @@ private:
     TableDialogs *m_dialogs = nullptr;
     VehicleSortProxy *m_proxy = nullptr;
     bool m_following = false;
+    // The width of each column as fitted to its header and values when the
+    // window was made; a width that differs was set by the user.
+    QList<int> m_fittedWidths;
+    // The vehicle model's row that the undo or redo under way changes first
+    // in the table's order, and its values before.
+    int m_stepRow = -1;
+    QStringList m_stepValues;
 
     QLineEdit *txtFilter = nullptr;
     QLabel *lblCount = nullptr;

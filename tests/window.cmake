@@ -24,3 +24,8 @@ foreach(test Undo Marks Revert Backups)
                 ${CMAKE_CURRENT_LIST_DIR}/window/MenuKit.h
         LIBS tarvik_window)
 endforeach()
+# The marks again on a screen of twice the density, where text is laid out
+# at other pixel sizes and may come out wider.
+add_test(NAME test_main_window_marks_2x COMMAND test_main_window_marks)
+set_tests_properties(test_main_window_marks_2x PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2" TIMEOUT 300)

@@ -91,10 +91,28 @@ void TestCommandLine::readsIt_data()
                                  << texts({"one game folder", "--help"});
     QTest::newRow("an empty name")
         << args({""}) << Outcome::Misused << 2 << QString() << texts({"empty"});
-    // Left for QApplication to take out, if it is one of the window system's.
     QTest::newRow("an unknown option")
-        << args({"-platform", "offscreen", "%game"}) << Outcome::UnknownOption << 2 << QString()
+        << args({"--frobnicate"}) << Outcome::Misused << 2 << QString()
+        << texts({"Unknown option 'frobnicate'", "--help"});
+    QTest::newRow("an unknown option beside a folder")
+        << args({"%game", "-frobnicate"}) << Outcome::Misused << 2 << QString()
         << texts({"Unknown option", "--help"});
+    // Passed over, for QApplication to take out when it starts; a value of
+    // one is no folder.
+    QTest::newRow("window system options before a folder")
+        << args({"-platform", "offscreen", "--style", "fusion", "-reverse", "%game"})
+        << Outcome::Run << 0 << "%game" << QStringList();
+    QTest::newRow("window system options after a folder")
+        << args({"%game", "-style=fusion", "-display", ":0", "--qwindowtitle", "x"}) << Outcome::Run
+        << 0 << "%game" << QStringList();
+    QTest::newRow("a window system option's value alone")
+        << args({"-platform", "offscreen"}) << Outcome::Run << 0 << QString() << QStringList();
+    QTest::newRow("a value given to a window system option that takes none")
+        << args({"-reverse=yes"}) << Outcome::Misused << 2 << QString()
+        << texts({"Unknown option"});
+    QTest::newRow("after --, an option's name is a folder's")
+        << args({"--", "-platform"}) << Outcome::Refused << 1 << QString()
+        << texts({"-platform: there is no such folder."});
 }
 
 void TestCommandLine::readsIt()

@@ -1,8 +1,9 @@
 // The real program started with a command line, as from a terminal: what it
-// prints on which stream, its exit status, and that help, the version and a
-// refused folder are answered with no window system at all (so before any
-// window could open), and that a game folder is opened instead of the stored
-// one, which stays as it is. The settings store is a temporary folder.
+// prints on which stream, its exit status, and that help, the version and
+// every refusal are answered alike with a display and with no window system
+// at all (so before any window could open), and that a game folder is opened
+// instead of the stored one, which stays as it is. The settings store is a
+// temporary folder.
 #include "TempGame.h"
 
 #include <QDir>
@@ -79,30 +80,37 @@ void TestProgramCommandLine::answersAndEnds_data()
     QTest::addColumn<QString>("output"); // standard output holds this
     QTest::addColumn<QStringList>("errorHas");
 
+    // Each with a display and without: the command line is read before the
+    // window system starts.
+    const auto row = [](const char *name, const QStringList &arguments, int exitCode,
+                        const QString &output, const QStringList &errorHas) {
+        for (const bool display : {true, false}) {
+            QTest::addRow("%s, %s", name, display ? "with a display" : "without a display")
+                << arguments << display << exitCode << output << errorHas;
+        }
+    };
     const QString versionLine = QStringLiteral("Tarvik " TARVIK_VERSION "\n");
-    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << false << 0
-                            << "[options] [folder]" << QStringList();
-    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << false << 0
-                               << versionLine << QStringList();
-    QTest::newRow("a missing folder")
-        << QStringList{QStringLiteral("%other/missing")} << false << 1 << QString()
-        << QStringList{QStringLiteral("%other/missing: there is no such folder.")};
-    QTest::newRow("a folder without a handling file")
-        << QStringList{QStringLiteral("%other/ide-only")} << false << 1 << QString()
-        << QStringList{QStringLiteral("%other/ide-only: not a game folder"),
-                       QStringLiteral("data/handling.cfg")};
-    QTest::newRow("two folders") << QStringList{QStringLiteral("%game"), QStringLiteral("%game")}
-                                 << false << 2 << QString()
-                                 << QStringList{QStringLiteral("one game folder")};
-    // Options unknown to the program are left to the window system, which
-    // must therefore be there to refuse them or take them.
-    QTest::newRow("an unknown option")
-        << QStringList{QStringLiteral("--frobnicate")} << true << 2 << QString()
-        << QStringList{QStringLiteral("Unknown option 'frobnicate'")};
-    QTest::newRow("an option of the window system")
-        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
-                       QStringLiteral("--version")}
-        << false << 0 << versionLine << QStringList();
+    row("--help", {QStringLiteral("--help")}, 0, QStringLiteral("[options] [folder]"), {});
+    row("--version", {QStringLiteral("--version")}, 0, versionLine, {});
+    row("a missing folder", {QStringLiteral("%other/missing")}, 1, QString(),
+        {QStringLiteral("%other/missing: there is no such folder.")});
+    row("a folder without a handling file", {QStringLiteral("%other/ide-only")}, 1, QString(),
+        {QStringLiteral("%other/ide-only: not a game folder"),
+         QStringLiteral("data/handling.cfg")});
+    row("two folders", {QStringLiteral("%game"), QStringLiteral("%game")}, 2, QString(),
+        {QStringLiteral("one game folder")});
+    row("an unknown option", {QStringLiteral("--frobnicate")}, 2, QString(),
+        {QStringLiteral("Unknown option 'frobnicate'"), QStringLiteral("--help")});
+    row("an unknown option beside a game folder", {QStringLiteral("%game"), QStringLiteral("-x")},
+        2, QString(), {QStringLiteral("Unknown option 'x'")});
+    // Passed over, and left to the window system, which only starts when
+    // the command line asks for the editor.
+    row("an option of the window system",
+        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--version")}, 0,
+        versionLine, {});
+    row("an option of the window system beside an unknown one",
+        {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--frobnicate")}, 2,
+        QString(), {QStringLiteral("Unknown option 'frobnicate'")});
 }
 
 void TestProgramCommandLine::answersAndEnds()

@@ -110,9 +110,9 @@ void TestEditRules::init()
     m_history = new EditHistory(*m_model);
     m_model->load(m_game->dir());
     // The editor window brings the vehicle of an undo or redo on show.
-    connect(m_history, &EditHistory::aboutToChange, m_model, [this](int changed) {
-        if (changed != m_data->ShownRow())
-            m_data->ShowVehicle(changed, GameData::Tidy::No);
+    connect(m_history, &EditHistory::aboutToChange, m_model, [this](const QList<int> &rows) {
+        if (rows.front() != m_data->ShownRow())
+            m_data->ShowVehicle(rows.front(), GameData::Tidy::No);
     });
     QCOMPARE(m_model->rowCount(), 7);
 }

@@ -231,9 +231,9 @@ void TestVehicleTableModel::editWritesThroughAtOnce_data()
     QTest::newRow("the wheel model id")
         << int(KestrelRow) << int(VehicleColumn::WheelModel) << QStringLiteral("260") << false
         << IdeKestrel << QByteArray("200, kestrel, KESTREL,  260, 0.65") << QList<int>{KestrelRow};
-    QTest::newRow("the wheel scale, blanks and all")
-        << int(OtterRow) << int(VehicleColumn::WheelScale) << QStringLiteral(" 1.1 ") << false << 3
-        << QByteArray("202, otter, OTTER1,  252,  1.1 ") << QList<int>{OtterRow};
+    QTest::newRow("the wheel scale, a blank inside")
+        << int(OtterRow) << int(VehicleColumn::WheelScale) << QStringLiteral("1 1") << false << 3
+        << QByteArray("202, otter, OTTER1,  252, 1 1") << QList<int>{OtterRow};
 }
 
 void TestVehicleTableModel::editWritesThroughAtOnce()
@@ -252,8 +252,7 @@ void TestVehicleTableModel::editWritesThroughAtOnce()
     QVERIFY(m_model->setData(at(row, column), text));
 
     QCOMPARE((handling ? m_data->HandlingLines() : m_data->IDELines()).at(line), written);
-    // A wheel field reads without the blanks around it, as showing it does.
-    QCOMPARE(cell(row, column).toString(), text.trimmed());
+    QCOMPARE(cell(row, column).toString(), text);
     // Every row that shows this line is told, whole, and its header too.
     QList<int> rows;
     for (const QList<QVariant> &signal : std::as_const(changed)) {
@@ -294,6 +293,15 @@ void TestVehicleTableModel::editRefused_data()
         << int(KestrelRow) << 3 << QStringLiteral("1\n5") << false;
     QTest::newRow("a carriage return in a wheel field")
         << int(KestrelRow) << scale << QStringLiteral("0.7\r") << false;
+    // Read back, the line would give these otherwise.
+    QTest::newRow("a blank at the end of the wheel scale")
+        << int(KestrelRow) << scale << QStringLiteral("0.7 ") << false;
+    QTest::newRow("a blank at the start of the wheel model id")
+        << int(KestrelRow) << model << QStringLiteral(" 250") << false;
+    QTest::newRow("a tab in the wheel model id")
+        << int(KestrelRow) << model << QStringLiteral("25\t0") << false;
+    QTest::newRow("two blanks in the wheel scale")
+        << int(KestrelRow) << scale << QStringLiteral("0.  7") << false;
     QTest::newRow("a wheel field of a vehicle without definition line")
         << int(LonerRow) << model << QStringLiteral("250") << true;
     QTest::newRow("a column past the last") << int(KestrelRow) << 34 << QStringLiteral("1") << true;
@@ -434,7 +442,7 @@ void TestVehicleTableModel::editsAsTheWindowMakesThem()
         QString text;
     };
     const QList<Edit> edits{
-        {KestrelRow, VehicleColumn::WheelScale, QStringLiteral(" 0.6 ")},
+        {KestrelRow, VehicleColumn::WheelScale, QStringLiteral("0 6")},
         {KestrelRow, VehicleColumn::WheelModel, QStringLiteral("260")},
         {OtterRow, 2, QStringLiteral("o3")},
         {AbcRow, 0, QStringLiteral("x")},

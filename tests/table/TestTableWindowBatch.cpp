@@ -1,7 +1,8 @@
 // Many cells at once in the All Vehicles window: setting, scaling and
 // reverting the selected cells, copying them and pasting text, each as one
 // undo step that puts back the lines' exact bytes, and each refused whole,
-// with a message naming the cell, when one cell would refuse its text.
+// with a message naming the cell, when one cell would refuse its text; and
+// the first cell an undo or redo changes scrolled into sight.
 #include "TableKit.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ private slots:
     void pasteOfOneValueFillsTheSelection();
     void refusedPasteNamesTheCellAndChangesNothing_data();
     void refusedPasteNamesTheCellAndChangesNothing();
+    void undoAndRedoScrollToTheFirstCellTheyChange_data();
+    void undoAndRedoScrollToTheFirstCellTheyChange();
 
 private:
     // Selects the cells with Ctrl+clicks, the first a plain click.
@@ -41,6 +44,11 @@ private:
                       first ? Qt::NoModifier : Qt::ControlModifier);
             first = false;
         }
+    }
+    bool inSight(const QModelIndex &cell) const
+    {
+        const QTableView *view = m_table->table();
+        return view->viewport()->rect().contains(view->visualRect(cell));
     }
     QList<QByteArray> lines() const { return m_window->Data().HandlingLines(); }
     QList<QByteArray> ideLines() const { return m_window->Data().IDELines(); }
@@ -64,7 +72,8 @@ void TestTableWindowBatch::cleanup()
     closeWindows();
 }
 
-using Cells = QList<QPair<int, int>>;
+using Cell = QPair<int, int>;
+using Cells = QList<Cell>;
 using Changed = QList<QPair<QByteArray, Changes>>;
 
 void TestTableWindowBatch::operationsAreOneUndoStep_data()
@@ -303,6 +312,50 @@ void TestTableWindowBatch::refusedPasteNamesTheCellAndChangesNothing()
     QCOMPARE(lines(), before);
     QCOMPARE(ideLines(), ideBefore);
     QCOMPARE(m_window->History().stack()->count(), 0);
+}
+
+void TestTableWindowBatch::undoAndRedoScrollToTheFirstCellTheyChange_data()
+{
+    QTest::addColumn<Cells>("cells");
+    QTest::addColumn<Cell>("first"); // in the table's order
+
+    // Sorted by mass: DELTA, BRAVO, ECHO, ALPHA, CHARLIE. A batch of several
+    // vehicles begins with the first of them in the file, CHARLIE here,
+    // which the editor window shows.
+    QTest::newRow("one cell") << Cells{{Charlie, VehicleColumn::WheelScale}}
+                              << Cell(Charlie, VehicleColumn::WheelScale);
+    QTest::newRow("two vehicles") << Cells{{Charlie, VehicleColumn::WheelScale},
+                                           {Bravo, VehicleColumn::WheelScale}}
+                                  << Cell(Bravo, VehicleColumn::WheelScale);
+    QTest::newRow("two columns") << Cells{{Echo, VehicleColumn::WheelScale},
+                                          {Echo, VehicleColumn::RearLights}}
+                                 << Cell(Echo, VehicleColumn::RearLights);
+}
+
+void TestTableWindowBatch::undoAndRedoScrollToTheFirstCellTheyChange()
+{
+    QFETCH(Cells, cells);
+    QFETCH(Cell, first);
+    QTableView *view = m_table->table();
+    view->sortByColumn(Mass, Qt::AscendingOrder);
+    // Small enough that no cell is in sight from every other.
+    m_table->resize(320, 160);
+    select(cells);
+    m_dialogs.answers << QStringLiteral("2");
+    QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(m_dialogs.messages, QStringList());
+    const QModelIndex cell = cellOf(*m_table, first.first, first.second);
+
+    for (const QKeyCombination keys : {QKeyCombination(Qt::ControlModifier, Qt::Key_Z),
+                                       QKeyCombination(Qt::ControlModifier, Qt::Key_Y)}) {
+        view->scrollTo(view->model()->index(0, 0));
+        QTRY_VERIFY(!inSight(cell));
+        QTest::keyClick(view, keys.key(), keys.keyboardModifiers());
+        QCOMPARE(cell.data().toString(),
+                 keys.key() == Qt::Key_Z ? cell.data(VehicleTableModel::SavedValueRole).toString()
+                                         : QStringLiteral("2"));
+        QVERIFY(inSight(cell));
+    }
 }
 
 QTEST_MAIN(TestTableWindowBatch)

@@ -1,7 +1,8 @@
 // The All Vehicles window as a view: opening it from the editor window (key
 // and context menu) and bringing it back to the front, its headers, sorting
 // numbers as numbers with ties in list order both ways round, filtering by
-// name, and remembering its size and column widths.
+// name, columns wide enough for their headers and values, and remembering its
+// size and the column widths the user set.
 #include "TableKit.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+#include <QWindow>
 
 using namespace TableKit;
 using namespace WindowKit;
@@ -31,9 +33,22 @@ private slots:
     void filterKeepsNamesHoldingTheTextIgnoringCase_data();
     void filterKeepsNamesHoldingTheTextIgnoringCase();
     void ctrlFPutsTheCursorInTheFilter();
+    void columnsHoldTheirHeadersAndValues();
     void remembersSizeAndColumnWidths();
+    void dropsColumnWidthsKeptByEarlierVersions();
 
 private:
+    // A new editor window on the game as it stands on disk, and the table
+    // opened from it for the first time.
+    void reopenWindows()
+    {
+        m_table->close();
+        delete m_window;
+        m_window = new frmTarvik(*m_platform);
+        QVERIFY(startWindow(*m_window));
+        m_table = openTable(*m_window, m_dialogs);
+        QVERIFY(m_table);
+    }
     void clickHeader(int column)
     {
         QHeaderView *header = m_table->table()->horizontalHeader();
@@ -59,7 +74,7 @@ void TestTableWindowView::cleanup()
 
 void TestTableWindowView::ctrlTOpensOneWindowAndRaisesIt()
 {
-    QCOMPARE(m_table->windowTitle(), QStringLiteral("All Vehicles"));
+    QCOMPARE(m_table->windowHandle()->title(), QStringLiteral("All Vehicles"));
     QVERIFY(m_table->isVisible());
     QVERIFY(!m_table->isModal());
     QCOMPARE(shownNames(*m_table), names({"ALPHA", "BRAVO", "CHARLIE", "DELTA", "ECHO"}));
@@ -197,25 +212,80 @@ void TestTableWindowView::ctrlFPutsTheCursorInTheFilter()
     QVERIFY(filter->hasFocus());
 }
 
+// Every column is as wide as its header needs with the sort indicator, and
+// as its widest value, so that neither is cut short; a value scaled to as
+// many digits still fits.
+void TestTableWindowView::columnsHoldTheirHeadersAndValues()
+{
+    QList<QByteArray> lines = handling();
+    lines[2] = WindowKit::handlingLine("ALPHA", {{0, "14000.0"}, {1, "2.25"}});
+    QVERIFY(m_game->writeBoth(joinLines(lines), joinLines(definitions())));
+    reopenWindows();
+    QTableView *table = m_table->table();
+    QHeaderView *header = table->horizontalHeader();
+    // What the widest cell of a column needs, as the view measures it.
+    const QAbstractItemView *cells = table;
+
+    clickHeader(Mass);
+    clickHeader(Mass);
+    QCOMPARE(shownNames(*m_table).front(), QStringLiteral("ALPHA"));
+    clickCell(*m_table, cellOf(*m_table, Alpha, Mass));
+    clickCell(*m_table, cellOf(*m_table, Delta, Mass), Qt::ShiftModifier);
+    m_dialogs.answers << QStringLiteral("1.1");
+    QTest::keyClick(table, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(cellOf(*m_table, Alpha, Mass).data().toString(), QStringLiteral("15400.0"));
+    QCOMPARE(header->sortIndicatorSection(), Mass);
+
+    for (int column = 0; column < VehicleColumn::Count; ++column) {
+        const QByteArray name = VehicleColumn::name(column).toUtf8();
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), name.data());
+        QVERIFY2(header->sectionSize(column) >= cells->sizeHintForColumn(column), name.data());
+    }
+}
+
 void TestTableWindowView::remembersSizeAndColumnWidths()
 {
+    QHeaderView *header = m_table->table()->horizontalHeader();
+    const int fitted = header->sectionSize(VehicleColumn::Flags);
     m_table->resize(700, 333);
-    m_table->table()->horizontalHeader()->resizeSection(Mass, 171);
-    m_table->table()->horizontalHeader()->resizeSection(VehicleColumn::WheelScale, 47);
-    m_table->close();
-    delete m_window;
-    m_window = new frmTarvik(*m_platform);
-    QVERIFY(startWindow(*m_window));
-    m_table = openTable(*m_window, m_dialogs);
-    QVERIFY(m_table);
+    header->resizeSection(Mass, 171);
+    header->resizeSection(VehicleColumn::WheelScale, 47);
+    reopenWindows();
+    header = m_table->table()->horizontalHeader();
     QCOMPARE(m_table->size(), QSize(700, 333));
-    QCOMPARE(m_table->table()->horizontalHeader()->sectionSize(Mass), 171);
-    QCOMPARE(m_table->table()->horizontalHeader()->sectionSize(VehicleColumn::WheelScale), 47);
+    QCOMPARE(header->sectionSize(Mass), 171);
+    QCOMPARE(header->sectionSize(VehicleColumn::WheelScale), 47);
+    // A column left as it was fitted is fitted again, to the values of the
+    // day: wider now.
+    QVERIFY(m_window->History().setValue(Bravo, VehicleColumn::Flags,
+                                         QStringLiteral("2000000000000000")));
+    QVERIFY(m_window->Vehicles().save().ok());
+    reopenWindows();
+    header = m_table->table()->horizontalHeader();
+    QVERIFY(header->sectionSize(VehicleColumn::Flags) > fitted);
+    QCOMPARE(header->sectionSize(Mass), 171);
     // The game folder's setting is where it was, and the window's own are
     // in a group of their own.
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
                              QStringLiteral("TarvikLumo"));
     QCOMPARE(settings.childGroups(), QStringList{QStringLiteral("AllVehicles")});
+}
+
+// Earlier versions kept every column's width, those the window had fitted
+// too, which no longer hold the headers: the window fits its columns anew.
+void TestTableWindowView::dropsColumnWidthsKeptByEarlierVersions()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TarvikLumo"));
+    settings.setValue(QStringLiteral("AllVehicles/ColumnWidths"),
+                      QVariantList(VehicleColumn::Count, 30));
+    settings.sync();
+    reopenWindows();
+    QHeaderView *header = m_table->table()->horizontalHeader();
+    for (int column = 0; column < VehicleColumn::Count; ++column)
+        QVERIFY(header->sectionSize(column) >= header->sectionSizeHint(column));
+    m_table->close();
+    settings.sync();
+    QVERIFY(!settings.contains(QStringLiteral("AllVehicles/ColumnWidths")));
 }
 
 QTEST_MAIN(TestTableWindowView)

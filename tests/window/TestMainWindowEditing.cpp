@@ -266,7 +266,16 @@ void TestMainWindowEditing::refusedInputDoesNotReachTheLine_data()
     QTest::newRow("digits typed in the wheel model") << rims << false << "12" << QByteArray("12");
     QTest::newRow("comma typed in the wheel scale") << size << false << "," << QByteArray();
     QTest::newRow("line break pasted in the wheel scale") << size << true << "1\n2" << QByteArray();
-    QTest::newRow("blank typed in the wheel scale") << size << false << " " << QByteArray(" ");
+    // The line is read back without blanks around a wheel field, and with
+    // its blanks tidied: such a wheel field would not come back as typed.
+    QTest::newRow("blank typed in the wheel scale") << size << false << " " << QByteArray();
+    QTest::newRow("blank typed in the wheel model") << rims << false << " " << QByteArray();
+    QTest::newRow("blank pasted at the end of the wheel scale")
+        << size << true << "5 " << QByteArray();
+    QTest::newRow("tab pasted in the wheel model") << rims << true << "2\t5" << QByteArray();
+    QTest::newRow("two blanks pasted in the wheel scale") << size << true << "5  0" << QByteArray();
+    QTest::newRow("blank pasted between digits of the wheel model")
+        << rims << true << "2 5" << QByteArray("2 5");
 }
 
 void TestMainWindowEditing::refusedInputDoesNotReachTheLine()

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QToolTip>
+#include <QWindow>
 
 using namespace WindowKit;
 
@@ -165,8 +166,8 @@ void TestMainWindowLook::windowIsFixedAtItsSize()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(m_window->windowTitle().startsWith(QLatin1String("Tarvik ")));
-    QVERIFY(m_window->windowTitle().endsWith(QLatin1String(TARVIK_VERSION)));
+    // As the caption shows it, with no unsaved work to mark.
+    QCOMPARE(m_window->windowHandle()->title(), QStringLiteral("Tarvik " TARVIK_VERSION));
 }
 
 void TestMainWindowLook::controlsStandWhereDesigned_data()

@@ -1,14 +1,17 @@
 // The marks that show what changed and what the game may not read: bold
-// entries in the vehicle list, bold and tinted fields whose tooltip gives the
-// value in the file, and the warning colour on values outside the range their
-// help gives or not a number where the game reads one. Marks come and go with
-// every way a value changes: typing, undoing, typing back, saving.
+// entries in the vehicle list, tinted fields whose tooltip gives the value in
+// the file, and the warning colour on values outside the range their help
+// gives or not a number where the game reads one. Marks come and go with
+// every way a value changes: typing, undoing, typing back, saving; and they
+// keep every character of a value in sight, in the narrowest field too.
 #include "ValueMarks.h"
 #include "WindowKit.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QStyle>
 #include <QTest>
+#include <QtMath>
 
 using namespace WindowKit;
 
@@ -35,14 +38,43 @@ QWidget *markedOf(const QWidget &window, int column)
     return fieldOf(window, column);
 }
 
-bool isBold(const QWidget *widget)
-{
-    return widget->font().bold();
-}
-
 QColor baseOf(const QWidget *widget)
 {
     return widget->palette().color(QPalette::Base);
+}
+
+// Marked as changed: the tint, and the text in the font of an unmarked field.
+bool isMarkedChanged(const QWidget *widget)
+{
+    return baseOf(widget) == ValueMarks::ChangedTint && !widget->font().bold();
+}
+
+// The pixels of a line edit's text as it paints it: those that differ from
+// its ground between the frame's top and bottom. A text that does not fit
+// loses pixels at an edge.
+int textPixels(QLineEdit *field)
+{
+    const QImage image = field->grab().toImage();
+    const QRgb ground = field->palette().color(QPalette::Base).rgb();
+    const qreal ratio = image.devicePixelRatio();
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    int pixels = 0;
+    for (int y = qCeil((frame + 1) * ratio); y < image.height() - (frame + 1) * ratio; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            pixels += image.pixel(x, y) != ground;
+    }
+    return pixels;
+}
+
+// The same text in a field with all the room it needs, and otherwise alike.
+int roomyTextPixels(const QLineEdit *field)
+{
+    QLineEdit roomy(field->text());
+    roomy.setFont(field->font());
+    roomy.setPalette(field->palette());
+    roomy.setFrame(field->hasFrame());
+    roomy.resize(4 * field->width(), field->height());
+    return textPixels(&roomy);
 }
 
 } // namespace
@@ -62,6 +94,8 @@ private slots:
     void doubtfulValuesAreMarked_data();
     void doubtfulValuesAreMarked();
     void doubtfulValueIsStillSaved();
+    void markedValuesShowEveryCharacter_data();
+    void markedValuesShowEveryCharacter();
 
 private:
     QComboBox *vehicles() const
@@ -147,14 +181,13 @@ void TestMainWindowMarks::changedFieldIsMarkedUntilItMatchesTheFile()
     QLineEdit *mass = valueField(*m_window, 0);
     QLineEdit *width = valueField(*m_window, 1);
     const QColor plain = baseOf(mass);
-    QVERIFY(!isBold(mass));
+    QVERIFY(!isMarkedChanged(mass));
     QVERIFY(mass->toolTip().isEmpty());
 
     replaceText(mass, QStringLiteral("4242.5"));
-    QVERIFY(isBold(mass));
-    QCOMPARE(baseOf(mass), ValueMarks::ChangedTint);
+    QVERIFY(isMarkedChanged(mass));
+    QCOMPARE(mass->font(), width->font());
     QCOMPARE(mass->toolTip(), QStringLiteral("In the file: 1100.0"));
-    QVERIFY(!isBold(width));
     QCOMPARE(baseOf(width), plain);
 
     if (how == QLatin1String("typed")) {
@@ -166,16 +199,15 @@ void TestMainWindowMarks::changedFieldIsMarkedUntilItMatchesTheFile()
         QCOMPARE(m_platform->messages.size(), 1);
         QCOMPARE(m_platform->messages[0].text, QStringLiteral("File Saved Successfully!"));
     }
-    QVERIFY(!isBold(mass));
     QCOMPARE(baseOf(mass), plain);
     QVERIFY(mass->toolTip().isEmpty());
 
     // Another vehicle and back: the marks follow the vehicle on show.
     replaceText(mass, QStringLiteral("1300.0"));
     QVERIFY(pickEntry(vehicles(), BusRow));
-    QVERIFY(!isBold(mass));
+    QCOMPARE(baseOf(mass), plain);
     QVERIFY(pickEntry(vehicles(), 0));
-    QVERIFY(isBold(mass));
+    QVERIFY(isMarkedChanged(mass));
 
     // After a save, the saved text is what a change is measured against.
     if (how == QLatin1String("saved"))
@@ -192,7 +224,8 @@ void TestMainWindowMarks::blanksNormalisedByShowingAreNoChange()
     QVERIFY(m_window->Data().HandlingLines() != before);
     QCOMPARE(boldEntries(), QList<int>());
     for (int column = 0; column < VehicleColumn::Count; ++column)
-        QVERIFY2(!isBold(markedOf(*m_window, column)), qPrintable(QString::number(column)));
+        QVERIFY2(!isMarkedChanged(markedOf(*m_window, column)),
+                 qPrintable(QString::number(column)));
 }
 
 void TestMainWindowMarks::doubtfulValuesAreMarked_data()
@@ -283,8 +316,62 @@ void TestMainWindowMarks::doubtfulValueIsStillSaved()
     QVERIFY(TempGame::read(m_game->handlingPath())
                 .contains(handlingLine("ABC1", {{0, "1100.0"}, {10, "7"}})));
     // Saved, it is no change any more, but still doubtful.
-    QVERIFY(!isBold(bias));
     QCOMPARE(baseOf(bias), ValueMarks::WarningTint);
+    QVERIFY2(!bias->toolTip().contains(QLatin1String("In the file")), qPrintable(bias->toolTip()));
+}
+
+void TestMainWindowMarks::markedValuesShowEveryCharacter_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+
+    // The widest value each field usually holds; the fields of the lights,
+    // the drive type and the engine type hold one character. Flag words
+    // are mostly digits, which are all of a width.
+    const auto row = [](int column, const char *text) {
+        QTest::addRow("%s: %s", qPrintable(VehicleColumn::name(column)), text)
+            << column << QString::fromLatin1(text);
+    };
+    row(0, "25000.0");
+    row(1, "-12.25");
+    row(2, "20.75");
+    row(3, "-4.525");
+    row(4, "-0.35");
+    row(7, "100");
+    row(8, "0.85");
+    row(12, "200.0");
+    row(14, "4");
+    row(15, "D");
+    row(16, "10.0");
+    row(19, "35.0");
+    row(21, "0.15");
+    row(23, "0.05");
+    row(24, "100000");
+    row(26, "-0.25");
+    row(VehicleColumn::Flags, "0200002");
+    row(VehicleColumn::Flags, "8888888");
+    row(30, "3");
+    row(31, "0");
+    row(VehicleColumn::WheelModel, "255");
+    row(VehicleColumn::WheelScale, "0.825");
+}
+
+// The marks keep every character of a changed or doubtful value in sight in
+// every field at its fixed size.
+void TestMainWindowMarks::markedValuesShowEveryCharacter()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QLineEdit *field = fieldOf(*m_window, column);
+    showPageOf(*m_window, field);
+    replaceText(field, text);
+    QCOMPARE(field->text(), text);
+    QVERIFY(baseOf(markedOf(*m_window, column)) != QPalette().color(QPalette::Base));
+
+    // Painted as it stands after typing, without the text cursor.
+    field->clearFocus();
+    QCOMPARE(field->cursorPosition(), text.size());
+    QCOMPARE(textPixels(field), roomyTextPixels(field));
 }
 
 QTEST_MAIN(TestMainWindowMarks)

@@ -1,12 +1,14 @@
 // The one undo history, worked from the window: Ctrl+Z, Ctrl+Shift+Z and
 // Ctrl+Y with the focus in a field or in the vehicle list, keystrokes that
 // merge, picks from the lists and the flags editor's OK as steps of their
-// own, undoing another vehicle's change, and when the history is kept and
-// when it is cleared.
+// own, undoing another vehicle's change, the page and field of an undone
+// value brought into sight, and when the history is kept and when it is
+// cleared.
 #include "EditHistory.h"
 #include "WindowKit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -42,6 +44,10 @@ private slots:
     void flagsEditorOkIsOneStep();
     void showingAVehicleIsNoStep();
     void savingKeepsTheHistoryLoadingClearsIt();
+    void undoAndRedoShowTheFieldTheyChange_data();
+    void undoAndRedoShowTheFieldTheyChange();
+    void undoKeepsToThePageInFrontWhereItChangesAField();
+    void redoOutlivesTheRimBoxLosingTheFocus();
 
 private:
     QComboBox *list(const char *name) const
@@ -55,6 +61,18 @@ private:
         if (name == QLatin1String("cmbRims"))
             return list("cmbRims")->lineEdit();
         return child<QLineEdit>(*m_window, name);
+    }
+
+    // Whether the user sees the control: its page is in front, so that the
+    // control is what lies at its own middle.
+    bool inSight(QWidget *control) const
+    {
+        QWidget *there = m_window->childAt(control->mapTo(m_window, control->rect().center()));
+        return there && (there == control || control->isAncestorOf(there));
+    }
+    void press(QKeyCombination keys)
+    {
+        QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers());
     }
 
     TempGame *m_game = nullptr;
@@ -341,6 +359,112 @@ void TestMainWindowUndo::savingKeepsTheHistoryLoadingClearsIt()
     QCOMPARE(stack()->count(), 0);
     QTest::keyClick(mass, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(mass->text(), QStringLiteral("1234.0"));
+}
+
+void TestMainWindowUndo::undoAndRedoShowTheFieldTheyChange_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pageInFront"); // the selector clicked before undoing
+    QTest::addColumn<int>("vehicleOnShow");   // picked before undoing
+
+    QTest::newRow("wheel size, General in front") << "txtWheelSize"
+                                                  << "1.25"
+                                                  << "optGeneral" << 0;
+    QTest::newRow("wheel model, Suspension in front") << "cmbRims"
+                                                      << "777"
+                                                      << "optSuspension" << 0;
+    QTest::newRow("mass, Wheels in front") << "txtValue_0"
+                                           << "4242.5"
+                                           << "optWheels" << 0;
+    QTest::newRow("another vehicle's upper limit, Engine in front") << "txtValue_25"
+                                                                    << "0.5"
+                                                                    << "optEngine" << BusRow;
+    QTest::newRow("flags, General already in front") << "txtValue_29"
+                                                     << "0000040"
+                                                     << "optGeneral" << 0;
+}
+
+// An undo or redo of a value changes what the user sees: the page that holds
+// the value comes to the front, with the cursor in its field.
+void TestMainWindowUndo::undoAndRedoShowTheFieldTheyChange()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, pageInFront);
+    QFETCH(int, vehicleOnShow);
+    QLineEdit *edit = field(name);
+    QWidget *control = edit;
+    if (name == QLatin1String("cmbRims"))
+        control = list("cmbRims");
+    showPageOf(*m_window, edit);
+    const QString shown = edit->text();
+    replaceText(edit, typed);
+    auto *selector = child<QPushButton>(*m_window, pageInFront);
+
+    const QKeyCombination undo(Qt::ControlModifier, Qt::Key_Z);
+    const QKeyCombination redo(Qt::ControlModifier, Qt::Key_Y);
+    for (const QKeyCombination keys : {undo, redo, undo}) {
+        QVERIFY(pickEntry(list("cmbVehicles"), vehicleOnShow));
+        QTest::mouseClick(selector, Qt::LeftButton);
+        list("cmbVehicles")->setFocus();
+        QCOMPARE(inSight(control), pageInFront == QLatin1String("optGeneral") &&
+                                       name == QLatin1String("txtValue_29"));
+
+        press(keys);
+        QCOMPARE(m_window->CurrentRow(), 0);
+        QCOMPARE(edit->text(), keys == undo ? shown : typed);
+        QVERIFY(inSight(control));
+        QVERIFY(edit->hasFocus());
+    }
+}
+
+// Of the values a step changes, one on the page in front is shown there,
+// rather than bringing another page forward.
+void TestMainWindowUndo::undoKeepsToThePageInFrontWhereItChangesAField()
+{
+    QLineEdit *mass = valueField(*m_window, 0);
+    auto *size = child<QLineEdit>(*m_window, QStringLiteral("txtWheelSize"));
+    replaceText(mass, QStringLiteral("4242.5"));
+    showPageOf(*m_window, size);
+    replaceText(size, QStringLiteral("1.25"));
+    auto *revert = m_window->findChild<QAction *>(QStringLiteral("actRevertVehicle"));
+    QVERIFY(revert);
+    revert->trigger();
+    QCOMPARE(size->text(), QStringLiteral("0.7"));
+
+    list("cmbVehicles")->setFocus();
+    press(QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+    QCOMPARE(mass->text(), QStringLiteral("4242.5"));
+    QCOMPARE(size->text(), QStringLiteral("1.25"));
+    QVERIFY(inSight(size));
+    QVERIFY(size->hasFocus());
+
+    QTest::mouseClick(child<QPushButton>(*m_window, QStringLiteral("optEngine")), Qt::LeftButton);
+    press(QKeyCombination(Qt::ControlModifier, Qt::Key_Y));
+    // Neither field is on the page in front: the first in the Tab order.
+    QVERIFY(inSight(mass));
+    QVERIFY(mass->hasFocus());
+}
+
+// The rim box picks the list's entry of the text it holds as it loses the
+// focus. After an undo that pick changes nothing, and must not throw away
+// the step to redo.
+void TestMainWindowUndo::redoOutlivesTheRimBoxLosingTheFocus()
+{
+    QLineEdit *rims = field(QStringLiteral("cmbRims"));
+    showPageOf(*m_window, rims);
+    replaceText(rims, QStringLiteral("777"));
+    QTest::keyClick(rims, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rims->text(), QStringLiteral("250"));
+    QVERIFY(rims->hasFocus());
+
+    auto *size = child<QLineEdit>(*m_window, QStringLiteral("txtWheelSize"));
+    clickInto(size);
+    QVERIFY(size->hasFocus());
+    QCOMPARE(stack()->count(), 1);
+    QTest::keyClick(size, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(rims->text(), QStringLiteral("777"));
 }
 
 QTEST_MAIN(TestMainWindowUndo)
