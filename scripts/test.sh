@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite, with no display needed: once
-# as built for use, once more under AddressSanitizer and
+# as built for use (Release), once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer (any report fails the run), and each fuzz target
 # briefly from its seed corpus, with every kept finding run again. Between
 # them it builds the Debian package and checks what it would install.
@@ -32,8 +32,12 @@ step() {
     echo "=== $* ($((SECONDS - started)) s)"
 }
 
-step "Build and test"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTARVIK_WERROR=ON -DTARVIK_BUILD_BENCH=ON
+step "Build as released and test"
+# The Release build the package is made from, tests and benchmark included:
+# the suite runs on the program as it is built for use, and the package step
+# below reuses the build instead of compiling the program again.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVIK_WERROR=ON -DBUILD_TESTING=ON \
+    -DTARVIK_BUILD_BENCH=ON
 cmake --build "$build" -j"$jobs"
 ctest --test-dir "$build" --output-on-failure -j"$jobs"
 if $plain; then
@@ -42,7 +46,7 @@ if $plain; then
 fi
 
 step "Build the Debian package and check what it installs"
-TARVIK_PACKAGE_BUILD_DIR="$build-package" bash scripts/package.sh --check
+TARVIK_PACKAGE_BUILD_DIR="$build" bash scripts/package.sh --check
 
 step "Build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 # Qt's own libraries are not instrumented; leaks are looked for too, and the
