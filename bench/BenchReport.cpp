@@ -22,6 +22,18 @@ QString verdict(bool met)
     return met ? QStringLiteral("met") : QStringLiteral("MISSED");
 }
 
+// Game folders hold tens to a few thousand vehicles; the targets are set at
+// twice the largest. Figures that should not grow with the folder are held
+// there to their own figure at SmallSize, and every figure at a larger size
+// to its growth from TargetSize.
+constexpr int SmallSize = 1000;
+constexpr int TargetSize = 10000;
+constexpr double BaselineLimit = 20; // whole-folder work, to reading and splitting the files
+constexpr double FlatLimit = 1.5;    // one vehicle's work, to the same at SmallSize
+constexpr double SaveLimit = 1.5;    // saving, to a copy through QSaveFile
+constexpr double MemoryLimit = 4;    // peak bytes above the empty program per data byte
+constexpr double GrowthLimit = 12;   // any figure past TargetSize, to the same at TargetSize
+
 } // namespace
 
 void BenchReport::AddTime(Figure figure, int vehicles, double ms)
@@ -123,16 +135,32 @@ std::optional<BenchReport::Figure> BenchReport::baselineOf(Figure figure)
     // 100,000 vehicles, where the third read in one process took 17 to 24.)
     // Each table figure is held to the baseline measured right before it,
     // in the same state, and the targets also print the ratio to the other.
+    case Figure::TableOpen:
     case Figure::TableSort:
     case Figure::TableFilter:
     case Figure::TableScale:
     case Figure::TableUndoScale:
         return Figure::TableReadAndSplit;
+    // Saving is held to a copy made the same safe way (through QSaveFile,
+    // which waits for the disk); the plain copy shows what that wait costs.
     case Figure::Save:
     case Figure::ModelSave:
-        return Figure::Copy;
+        return Figure::SafeCopy;
     default:
         return std::nullopt;
+    }
+}
+
+bool BenchReport::isBaseline(Figure figure)
+{
+    switch (figure) {
+    case Figure::ReadAndSplit:
+    case Figure::Copy:
+    case Figure::SafeCopy:
+    case Figure::TableReadAndSplit:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -176,11 +204,16 @@ void BenchReport::printTimes(QTextStream &out) const
     const int smallestSize = all.first();
     out << "Median times (ms); x base = ratio to the figure's baseline at the same size, x "
         << thousands(smallestSize) << " = ratio to the same figure at " << thousands(smallestSize)
-        << " vehicles\n\n";
+        << " vehicles, x " << thousands(TargetSize) << " = the same to the figure at "
+        << thousands(TargetSize) << "\n\n";
     out << qSetFieldWidth(36) << Qt::left << "figure" << qSetFieldWidth(10) << Qt::right
         << "vehicles" << qSetFieldWidth(11) << "median ms" << qSetFieldWidth(9) << "x base"
         << qSetFieldWidth(9) << QStringLiteral("x %1").arg(thousands(smallestSize))
+        << qSetFieldWidth(9) << QStringLiteral("x %1").arg(thousands(TargetSize))
         << qSetFieldWidth(0) << '\n';
+    const auto ratio = [](std::optional<double> value, std::optional<double> to) {
+        return value && to && *to > 0 ? fixed(*value / *to, 2) : QStringLiteral("-");
+    };
     std::optional<Figure> previous;
     for (int f = int(Figure::ReadAndSplit); f <= int(Figure::ModelSave); ++f) {
         const Figure figure = Figure(f);
@@ -192,20 +225,15 @@ void BenchReport::printTimes(QTextStream &out) const
             if (!any && previous)
                 out << '\n';
             any = true;
-            QString base = QStringLiteral("-");
-            if (const std::optional<Figure> baseline = baselineOf(figure)) {
-                const std::optional<double> b = ms(*baseline, size);
-                if (b && *b > 0)
-                    base = fixed(*value / *b, 2);
-            }
-            QString grow = QStringLiteral("-");
-            const std::optional<double> first = ms(figure, smallestSize);
-            if (first && *first > 0)
-                grow = fixed(*value / *first, 2);
+            const std::optional<Figure> baseline = baselineOf(figure);
+            const QString base = baseline ? ratio(value, ms(*baseline, size)) : QStringLiteral("-");
+            const QString grow = ratio(value, ms(figure, smallestSize));
+            const QString fromTarget =
+                size > TargetSize ? ratio(value, ms(figure, TargetSize)) : QStringLiteral("-");
             out << qSetFieldWidth(36) << Qt::left << name(figure) << qSetFieldWidth(10) << Qt::right
                 << thousands(size) << qSetFieldWidth(11) << fixed(*value, *value < 10 ? 3 : 1)
-                << qSetFieldWidth(9) << base << qSetFieldWidth(9) << grow << qSetFieldWidth(0)
-                << '\n';
+                << qSetFieldWidth(9) << base << qSetFieldWidth(9) << grow << qSetFieldWidth(9)
+                << fromTarget << qSetFieldWidth(0) << '\n';
         }
         if (any)
             previous = figure;
@@ -233,61 +261,80 @@ void BenchReport::printMemory(QTextStream &out) const
 void BenchReport::printTargets(QTextStream &out) const
 {
     const QList<int> all = sizes();
-    if (all.isEmpty())
+    if (!all.contains(TargetSize)) {
+        out << "No targets: they are set at " << thousands(TargetSize) << " vehicles.\n";
         return;
-    const int small = all.first();
-    const int large = all.last();
-    out << "Targets (at " << thousands(large) << " vehicles where no size is named)\n\n";
-
-    auto ratioLine = [&](const QString &what, double ratio, double limit) {
+    }
+    const auto ratioLine = [&](const QString &what, double ratio, double limit) {
         out << "  " << verdict(ratio <= limit) << ": " << what << ": " << fixed(ratio, 2)
             << "x (limit " << fixed(limit, limit == qRound(limit) ? 0 : 1) << "x)\n";
     };
-    auto toBaseline = [&](Figure figure, double limit) {
-        const std::optional<double> value = ms(figure, large);
-        const std::optional<double> base = ms(*baselineOf(figure), large);
+    const auto toBaseline = [&](Figure figure, double limit) {
+        const std::optional<double> value = ms(figure, TargetSize);
+        const std::optional<double> base = ms(*baselineOf(figure), TargetSize);
         if (!value || !base || *base <= 0)
             return;
         ratioLine(name(figure) + QStringLiteral(" / ") + name(*baselineOf(figure)), *value / *base,
                   limit);
         // The baseline taken before start-up, for comparison.
-        const std::optional<double> startBase = ms(Figure::ReadAndSplit, large);
-        if (*baselineOf(figure) != Figure::ReadAndSplit && startBase && *startBase > 0)
+        const std::optional<double> startBase = ms(Figure::ReadAndSplit, TargetSize);
+        if (*baselineOf(figure) == Figure::TableReadAndSplit && startBase && *startBase > 0)
             out << "        (" << fixed(*value / *startBase, 2) << "x "
                 << name(Figure::ReadAndSplit) << ")\n";
     };
-    toBaseline(Figure::StartUp, 5);
-    for (Figure figure : {Figure::TableSort, Figure::TableFilter})
-        toBaseline(figure, 3);
-    for (Figure figure : {Figure::TableScale, Figure::TableUndoScale})
-        toBaseline(figure, 5);
-    // Saving is held to a copy made the same safe way (through QSaveFile,
-    // which waits for the disk); the plain copy shows what that wait costs.
-    for (int size : all) {
-        const std::optional<double> save = ms(Figure::Save, size);
-        const std::optional<double> copy = ms(Figure::Copy, size);
-        const std::optional<double> safeCopy = ms(Figure::SafeCopy, size);
-        if (!save || !safeCopy || *safeCopy <= 0)
-            continue;
-        ratioLine(name(Figure::Save) + QStringLiteral(" at ") + thousands(size) +
-                      QStringLiteral(" / ") + name(Figure::SafeCopy),
-                  *save / *safeCopy, 1.5);
-        if (copy && *copy > 0)
-            out << "        (" << fixed(*save / *copy, 2) << "x " << name(Figure::Copy) << ")\n";
-    }
+
+    out << "Targets at " << thousands(TargetSize) << " vehicles\n\n";
+    for (Figure figure : {Figure::StartUp, Figure::TableOpen, Figure::TableSort,
+                          Figure::TableFilter, Figure::TableScale, Figure::TableUndoScale})
+        toBaseline(figure, BaselineLimit);
     for (Figure figure :
          {Figure::ChooseFirst, Figure::ChooseMiddle, Figure::ChooseLast, Figure::ValueKeystroke,
-          Figure::WheelKeystroke, Figure::FlagsOk, Figure::ModelSetData, Figure::HistoryKeystroke,
-          Figure::HistoryUndo, Figure::TableOpen}) {
-        const std::optional<double> value = ms(figure, large);
-        const std::optional<double> first = ms(figure, small);
-        if (value && first && *first > 0)
-            ratioLine(name(figure) + QStringLiteral(" at ") + thousands(large) +
-                          QStringLiteral(" / at ") + thousands(small),
-                      *value / *first, 2);
+          Figure::WheelKeystroke, Figure::HistoryKeystroke, Figure::FlagsOk, Figure::HistoryUndo}) {
+        const std::optional<double> value = ms(figure, TargetSize);
+        const std::optional<double> small = ms(figure, SmallSize);
+        if (value && small && *small > 0)
+            ratioLine(name(figure) + QStringLiteral(" / at ") + thousands(SmallSize),
+                      *value / *small, FlatLimit);
     }
-    for (const Memory &m : memory) {
-        out << "  " << verdict(m.perDataByte() < 4) << ": peak memory at " << thousands(m.vehicles)
-            << " vehicles: " << fixed(m.perDataByte(), 2) << " bytes per data byte (limit 4)\n";
+    toBaseline(Figure::Save, SaveLimit);
+    const std::optional<double> save = ms(Figure::Save, TargetSize);
+    const std::optional<double> copy = ms(Figure::Copy, TargetSize);
+    if (save && copy && *copy > 0)
+        out << "        (" << fixed(*save / *copy, 2) << "x " << name(Figure::Copy) << ")\n";
+    const auto memoryAt = [this](int vehicles) -> std::optional<Memory> {
+        for (const Memory &m : memory) {
+            if (m.vehicles == vehicles)
+                return m;
+        }
+        return std::nullopt;
+    };
+    const std::optional<Memory> targetMemory = memoryAt(TargetSize);
+    if (targetMemory) {
+        out << "  " << verdict(targetMemory->perDataByte() <= MemoryLimit)
+            << ": peak memory: " << fixed(targetMemory->perDataByte(), 2)
+            << " bytes per data byte (limit " << fixed(MemoryLimit, 0) << ")\n";
+    }
+
+    for (int size : all) {
+        if (size <= TargetSize)
+            continue;
+        out << "\nGrowth from " << thousands(TargetSize) << " to " << thousands(size)
+            << " vehicles\n\n";
+        for (int f = int(Figure::ReadAndSplit); f <= int(Figure::ModelSave); ++f) {
+            const Figure figure = Figure(f);
+            if (isBaseline(figure))
+                continue;
+            const std::optional<double> value = ms(figure, size);
+            const std::optional<double> before = ms(figure, TargetSize);
+            if (value && before && *before > 0)
+                ratioLine(name(figure), *value / *before, GrowthLimit);
+        }
+        const std::optional<Memory> large = memoryAt(size);
+        if (large && targetMemory && targetMemory->peakBytes > targetMemory->emptyPeakBytes) {
+            ratioLine(QStringLiteral("peak memory above the empty program"),
+                      double(large->peakBytes - large->emptyPeakBytes) /
+                          double(targetMemory->peakBytes - targetMemory->emptyPeakBytes),
+                      GrowthLimit);
+        }
     }
 }

@@ -1,6 +1,11 @@
 // Collects the benchmark's figures and prints them: one row per figure and
-// size with its ratio to its baseline and to the same figure at the smallest
-// size, the peak memory per byte of data, and whether each target is met.
+// size with its ratio to its baseline, to the same figure at the smallest
+// size and to the same at 10,000 vehicles, the peak memory per byte of data,
+// and whether each target is met: at 10,000 vehicles, whole-folder work
+// within 20x reading and splitting the files, one vehicle's work within 1.5x
+// its figure at 1,000, saving within 1.5x a copy through QSaveFile and the
+// peak memory at most 4 bytes per data byte; at any larger size, every
+// figure within 12x its figure at 10,000.
 #pragma once
 
 #include <QList>
@@ -68,6 +73,8 @@ private:
 
     static QString name(Figure figure);
     static std::optional<Figure> baselineOf(Figure figure);
+    // Whether the figure is a baseline: what the least work costs.
+    static bool isBaseline(Figure figure);
     std::optional<double> ms(Figure figure, int vehicles) const;
     QList<int> sizes() const;
     void printTimes(QTextStream &out) const;

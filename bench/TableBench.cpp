@@ -9,6 +9,7 @@
 #include "VehicleTableWindow.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -84,18 +85,29 @@ TableBench::Figures TableBench::Run(const QString &gameDir, int repetitions)
     QTableView *table = window->table();
     window->activateWindow();
 
+    // A click on the column's header, as a user sorts: QTableView's
+    // sortByColumn() sorts twice when the sort indicator moves (once for
+    // the indicator's signal, once itself).
+    QHeaderView *header = table->horizontalHeader();
+    const QPoint massHeader(header->sectionViewportPosition(MassColumn) +
+                                header->sectionSize(MassColumn) / 2,
+                            header->height() / 2);
     splitTimes << baseline();
     figures.sortNumeric = Stopwatch::MedianMs(
         repetitions,
         [&] {
-            table->sortByColumn(MassColumn, Qt::AscendingOrder);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, massHeader);
             settle(*window);
         },
         [&] {
-            // Back to list order, which forgets the sort keys of the column.
+            // Back to list order.
             table->sortByColumn(-1, Qt::AscendingOrder);
             settle(*window);
         });
+    if (header->sortIndicatorSection() != MassColumn) {
+        figures.error = QStringLiteral("a click on the mass header did not sort by it");
+        return figures;
+    }
     table->sortByColumn(MassColumn, Qt::AscendingOrder);
 
     auto *filter = window->findChild<QLineEdit *>(QStringLiteral("txtFilter"));

@@ -19,7 +19,7 @@ public:
         QString error;
         double readAndSplit = 0; // baseline
         double open = 0;         // the window made, shown and painted
-        double sortNumeric = 0;  // by Mass, from list order
+        double sortNumeric = 0;  // by Mass from list order, a click on its header
         double filterKeystroke = 0;
         double scaleColumn = 0; // every Mass value times 1.1, one undo step
         double undoScale = 0;

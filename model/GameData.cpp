@@ -29,8 +29,6 @@ void GameData::reset()
 
 void GameData::Load(const QString &gameDir)
 {
-    // The texts on show outlive the lines they were read from.
-    settleTexts();
     m_gameDir = gameDir;
     m_handling = ReadDataFile(gameDir, QStringLiteral("handling.cfg"));
     m_ide = ReadDataFile(gameDir, QStringLiteral("default.ide"));
@@ -39,7 +37,6 @@ void GameData::Load(const QString &gameDir)
 
 void GameData::SetLines(Lines handling, Lines ide)
 {
-    settleTexts();
     m_gameDir.clear();
     m_handling = DataFile();
     m_handling.lines = std::move(handling);
@@ -48,37 +45,16 @@ void GameData::SetLines(Lines handling, Lines ide)
     reset();
 }
 
-const HandlingLine::Values &GameData::valuesOf(const QByteArray &line,
-                                               bool rebuiltWithEmptyValue) const
+QByteArray GameData::readable(QByteArray line, bool rebuiltWithEmptyValue)
 {
-    for (const ReadLine &read : m_readLines) {
-        if (read.used && read.rebuiltWithEmptyValue == rebuiltWithEmptyValue && read.line == line)
-            return read.values;
-    }
-    ReadLine &read = m_readLines[m_nextReadLine];
-    m_nextReadLine = (m_nextReadLine + 1) % m_readLines.size();
-    read.used = true;
-    read.line = line;
-    read.rebuiltWithEmptyValue = rebuiltWithEmptyValue;
-    if (rebuiltWithEmptyValue) {
-        read.values = HandlingLine::Read(line, true);
-    } else {
-        QByteArray normalised = line;
-        OneSpace(normalised);
-        read.values = HandlingLine::Read(normalised);
-    }
-    return read.values;
+    if (!rebuiltWithEmptyValue)
+        OneSpace(line);
+    return line;
 }
 
-QByteArray GameData::valueOf(const QByteArray &line, bool rebuiltWithEmptyValue, int field) const
+HandlingLine::Values GameData::valuesOf(const QByteArray &line, bool rebuiltWithEmptyValue)
 {
-    // Sorting or scaling a column reads one value of every vehicle; reading
-    // all 32 of each would cost some thirty allocations a line.
-    if (!rebuiltWithEmptyValue) {
-        if (const std::optional<QByteArrayView> value = HandlingLine::ValueInPlace(line, field))
-            return value->toByteArray();
-    }
-    return valuesOf(line, rebuiltWithEmptyValue).values[size_t(field)];
+    return HandlingLine::Read(readable(line, rebuiltWithEmptyValue), rebuiltWithEmptyValue);
 }
 
 HandlingLine::Values GameData::LoadVehic(std::optional<int> lineIndex)
@@ -86,7 +62,6 @@ HandlingLine::Values GameData::LoadVehic(std::optional<int> lineIndex)
     showLine(lineIndex);
     if (m_shown.index < 0)
         return {};
-    settleTexts();
     HandlingLine::Values values;
     values.values = m_texts.values;
     values.columns = m_shown.columns;
@@ -100,60 +75,20 @@ void GameData::showLine(std::optional<int> lineIndex, Tidy tidy)
     if (!lineIndex || *lineIndex < 0 || *lineIndex >= m_handling.lines.size()) {
         m_shown = ShownLine();
         m_texts.values = {};
-        m_textsFromLine = false;
         return;
     }
     const int index = *lineIndex;
     // A line rebuilt with an emptied value holds that value as two blanks in
     // a row, or a blank at its end: it is cut at each blank as it was
-    // written.
+    // written, and not normalised.
     const bool rebuiltWithEmptyValue = m_invalidValue.contains(index);
-    if (tidy == Tidy::No && !rebuiltWithEmptyValue &&
-        !HandlingLine::IsPlain(m_handling.lines[index])) {
-        // The values are read from a tidied copy; the line keeps its bytes.
-        QByteArray tidied = m_handling.lines[index];
-        HandlingLine::Values values = HandlingLine::Read(OneSpace(tidied));
-        m_shown = ShownLine{index, values.columns, values.extra};
-        m_texts.values = std::move(values.values);
-        m_textsFromLine = false;
-        return;
-    }
-    QByteArray &line = m_handling.lines[index];
-    if (!rebuiltWithEmptyValue) {
-        if (HandlingLine::IsPlain(line) || HandlingLine::IsPlain(OneSpace(line))) {
-            // A plain line is what its own values rebuild, so the line is
-            // the same whether or not the texts on show before differ from
-            // its values. They are read from it when something asks.
-            m_shown = ShownLine{index, 0, {}};
-            m_textsFromLine = true;
-            return;
-        }
-    }
     // Showing only tidies the blanks: what was shown before has no say in
     // the line's bytes. The next edit rebuilds the line from these values.
-    HandlingLine::Values values = HandlingLine::Read(line, rebuiltWithEmptyValue);
+    if (tidy == Tidy::Yes && !rebuiltWithEmptyValue)
+        OneSpace(m_handling.lines[index]);
+    HandlingLine::Values values = valuesOf(m_handling.lines[index], rebuiltWithEmptyValue);
     m_shown = ShownLine{index, values.columns, values.extra};
     m_texts.values = std::move(values.values);
-    m_textsFromLine = false;
-}
-
-void GameData::settleTexts()
-{
-    if (!m_textsFromLine)
-        return;
-    m_textsFromLine = false;
-    HandlingLine::Values values = HandlingLine::Read(m_handling.lines[m_shown.index]);
-    m_texts.values = std::move(values.values);
-    m_shown.columns = values.columns;
-    m_shown.extra = std::move(values.extra);
-}
-
-QByteArrayView GameData::shownValue(int field) const
-{
-    if (m_textsFromLine)
-        return HandlingLine::ValueInPlace(m_handling.lines[m_shown.index], field)
-            .value_or(QByteArrayView());
-    return m_texts.values[size_t(field)];
 }
 
 void GameData::UpdateVehic(int lineIndex, int field, QByteArrayView value)
@@ -161,42 +96,32 @@ void GameData::UpdateVehic(int lineIndex, int field, QByteArrayView value)
     if (lineIndex < 0 || lineIndex >= m_handling.lines.size() || field < 0 ||
         field >= HandlingLine::ValueCount)
         return;
-    if (lineIndex == m_shown.index && m_textsFromLine) {
-        // Rebuilding a plain line with one value in another's place is
-        // putting it there; the line stays plain and the texts stay its
-        // values.
-        if (std::optional<QByteArray> line =
-                HandlingLine::WithPlainValue(m_handling.lines[lineIndex], field, value)) {
-            m_handling.lines[lineIndex] = std::move(*line);
-            return;
-        }
-    }
     HandlingLine::Values values;
     if (lineIndex == m_shown.index) {
         // The line on show is rebuilt from the fields, and keeps the shape it
         // had when shown: a column typed past its end and emptied again is
         // gone again.
-        settleTexts();
         m_texts.values[size_t(field)] = value.toByteArray();
         values.values = m_texts.values;
         values.columns = m_shown.columns;
         values.extra = m_shown.extra;
     } else {
         const bool rebuiltWithEmptyValue = m_invalidValue.contains(lineIndex);
-        const QByteArray &line = m_handling.lines[lineIndex];
-        if (!rebuiltWithEmptyValue) {
-            // The line's values are those of its normalised form, which is
-            // mostly plain: then the value is put in its place there.
-            QByteArray normalised = line;
-            if (HandlingLine::IsPlain(normalised) || HandlingLine::IsPlain(OneSpace(normalised))) {
-                if (std::optional<QByteArray> spliced =
-                        HandlingLine::WithPlainValue(normalised, field, value)) {
-                    m_handling.lines[lineIndex] = std::move(*spliced);
-                    return;
-                }
+        const QByteArray line = readable(m_handling.lines[lineIndex], rebuiltWithEmptyValue);
+        // A batch changes one value of many lines, most of them plain once
+        // normalised: the value is put in its place there. Reading and
+        // rebuilding every line instead made scaling the mass column of
+        // 10,000 vehicles take 51 to 61 ms, 42 to 55 times as long as reading
+        // and splitting the files, against 34 to 35 ms (27 to 29 times) with
+        // it; the target is 20 times.
+        if (!rebuiltWithEmptyValue && HandlingLine::IsPlain(line)) {
+            if (std::optional<QByteArray> spliced =
+                    HandlingLine::WithPlainValue(line, field, value)) {
+                m_handling.lines[lineIndex] = std::move(*spliced);
+                return;
             }
         }
-        values = valuesOf(line, rebuiltWithEmptyValue);
+        values = HandlingLine::Read(line, rebuiltWithEmptyValue);
         values.values[size_t(field)] = value.toByteArray();
     }
     rebuildLine(lineIndex, values);
@@ -311,11 +236,15 @@ QByteArray GameData::columnOf(int row, int column, const Lines &handling, const 
         const std::optional<int> line = lineOf(row);
         if (!line)
             return {};
-        // By reference: reading a column of every vehicle would otherwise
-        // count each line's bytes up and down again.
-        static const QByteArray none;
-        const QByteArray &bytes = *line < handling.size() ? handling.at(*line) : none;
-        return valueOf(bytes, onShow && m_invalidValue.contains(*line), column);
+        // One value, not all 32: sorting or scaling a column reads one of
+        // every vehicle, and the views read a vehicle's values one by one.
+        // Reading all 32 made scaling the mass column of 10,000 vehicles
+        // take 50 to 55 ms, 44 to 46 times as long as reading and splitting
+        // the files, against 34 to 35 ms (27 to 29 times) reading one; the
+        // target is 20 times.
+        const QByteArray text =
+            readable(handling.value(*line), onShow && m_invalidValue.contains(*line));
+        return HandlingLine::Value(text, column).toByteArray();
     }
     if (!VehicleColumn::isWheel(column))
         return {};
@@ -336,20 +265,6 @@ std::optional<DefinitionLine::Wheels> GameData::shownWheels(QByteArray line)
 QByteArray GameData::Value(int row, int column) const
 {
     return columnOf(row, column, m_handling.lines, m_ide.lines, true);
-}
-
-QByteArrayView GameData::ValueView(int row, int column, QByteArray &scratch) const
-{
-    if (column >= 0 && column < VehicleColumn::ValueCount) {
-        const std::optional<int> line = lineOf(row);
-        if (line && *line < m_handling.lines.size() && !m_invalidValue.contains(*line)) {
-            if (const std::optional<QByteArrayView> value =
-                    HandlingLine::ValueInPlace(m_handling.lines.at(*line), column))
-                return *value;
-        }
-    }
-    scratch = Value(row, column);
-    return scratch;
 }
 
 QByteArray GameData::SavedValue(int row, int column) const
@@ -542,7 +457,6 @@ void GameData::Restore(const VehicleState &state, const VehicleState &from)
             m_shown.columns = values.columns;
             m_shown.extra = values.extra;
             m_texts.values = values.values;
-            m_textsFromLine = false;
         }
     }
     const bool ideDiffers = state.ideLine != from.ideLine || state.ide != from.ide;

@@ -3,7 +3,6 @@
 #include "TextFile.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace HandlingLine {
 
@@ -59,6 +58,20 @@ Values Read(QByteArrayView line, bool keepEmpty)
     return result;
 }
 
+QByteArrayView Value(QByteArrayView line, int field)
+{
+    if (field < 0 || field >= ValueCount)
+        return {};
+    qsizetype blank = line.indexOf(' ');
+    for (int piece = 0; piece < field && blank >= 0; ++piece)
+        blank = line.indexOf(' ', blank + 1);
+    if (blank < 0)
+        return {};
+    const qsizetype start = blank + 1;
+    const qsizetype end = line.indexOf(' ', start);
+    return line.sliced(start, (end < 0 ? line.size() : end) - start);
+}
+
 Rebuilt Rebuild(QByteArrayView identifier, const Values &values)
 {
     int columns = values.columns;
@@ -94,62 +107,16 @@ bool IsPlain(QByteArrayView line)
     return !line.isEmpty() && line.front() != ' ' && line.back() != ' ' && IsSingleSpaced(line);
 }
 
-namespace {
-
-// Where the field's value stands in a plain line: its start and its length;
-// a length of 0 when the line has no column for it.
-std::pair<qsizetype, qsizetype> plainValueSpan(QByteArrayView line, int field)
-{
-    qsizetype start = line.indexOf(' ');
-    if (start < 0 || field < 0 || field >= ValueCount)
-        return {0, 0};
-    ++start;
-    for (int piece = 0; piece < field; ++piece) {
-        start = line.indexOf(' ', start);
-        if (start < 0)
-            return {0, 0};
-        ++start;
-    }
-    const qsizetype blank = line.indexOf(' ', start);
-    return {start, (blank < 0 ? line.size() : blank) - start};
-}
-
-} // namespace
-
-std::optional<QByteArrayView> ValueInPlace(QByteArrayView line, int field)
-{
-    if (field < 0 || field >= ValueCount)
-        return std::nullopt;
-    // Normalising turns tabs into blanks and every run of them into one
-    // blank, short of a last blank that would be its only change, which
-    // leaves an empty piece where there is none anyway. The normalised
-    // line's pieces are the line's pieces between runs of blanks and tabs,
-    // but for a line shorter than three characters, which keeps its tabs.
-    const auto isSeparator = [](char c) { return c == ' ' || c == '\t'; };
-    if (line.size() < 3 && line.contains('\t'))
-        return std::nullopt;
-    const auto end = line.end();
-    auto at = std::find_if(line.begin(), end, isSeparator);
-    for (int piece = 0; piece <= field; ++piece) {
-        if (at == end)
-            return QByteArrayView();
-        const auto start = std::find_if_not(at, end, isSeparator);
-        at = std::find_if(start, end, isSeparator);
-        if (piece == field)
-            return QByteArrayView(start, at);
-    }
-    return QByteArrayView();
-}
-
 std::optional<QByteArray> WithPlainValue(QByteArrayView line, int field, QByteArrayView value)
 {
     Q_ASSERT(IsPlain(line));
     if (value.isEmpty() || value.contains(' ') || value.contains('\t'))
         return std::nullopt;
-    const auto [start, length] = plainValueSpan(line, field);
-    if (length == 0)
+    const QByteArrayView old = Value(line, field);
+    if (old.isEmpty())
         return std::nullopt;
-    return Joined({line.first(start), value, line.sliced(start + length)});
+    const qsizetype start = old.data() - line.data();
+    return Joined({line.first(start), value, line.sliced(start + old.size())});
 }
 
 } // namespace HandlingLine

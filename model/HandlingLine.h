@@ -35,6 +35,11 @@ struct Values
 // at the end stand for an empty value.
 Values Read(QByteArrayView line, bool keepEmpty = false);
 
+// One value of such a line, as Read gives it (with keepEmpty or without:
+// either way it is the piece of the line in the field's place): empty where
+// the line has no piece there, and for a field past the 32nd.
+QByteArrayView Value(QByteArrayView line, int field);
+
 struct Rebuilt
 {
     QByteArray line;
@@ -53,12 +58,6 @@ Rebuilt Rebuild(QByteArrayView identifier, const Values &values);
 // Rebuild gives the line back unchanged; so one value can be put in its
 // place without rebuilding the line from all its values.
 bool IsPlain(QByteArrayView line);
-
-// The field's value as Read gives it of the line once normalised (see
-// OneSpace), found in place without normalising it: nothing only for a
-// line shorter than three characters that holds a tab, and for a field past
-// the 32nd.
-std::optional<QByteArrayView> ValueInPlace(QByteArrayView line, int field);
 
 // A plain line (the caller knows it is) with value in the field's place:
 // what Rebuild gives of the line's values with that one replaced, found

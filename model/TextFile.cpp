@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QtEndian>
 
 #include <cstring>
 
@@ -120,36 +119,13 @@ QByteArray Joined(std::initializer_list<QByteArrayView> pieces)
 
 bool IsSingleSpaced(QByteArrayView text)
 {
-    if (text.contains('\t'))
-        return false;
-    // Eight bytes at a time. Showing a vehicle asks this of both its lines,
-    // and a batch of the line of every value it writes; in the benchmark
-    // QByteArrayView's search for two blanks cost some 1,600 instructions on
-    // a 170-byte line, a loop over the bytes some 770, and this some 250.
-    // With that search, scaling a column of 100,000 vehicles took 88 to
-    // 90 ms instead of 76 to 79: past five times reading and splitting the
-    // files before start-up, the target's limit.
-    constexpr quint64 Blanks = 0x2020202020202020ULL;
-    constexpr quint64 Low7 = 0x7F7F7F7F7F7F7F7FULL;
-    const char *const bytes = text.data();
-    const qsizetype size = text.size();
-    bool previousBlank = false;
-    qsizetype k = 0;
-    for (; k + 8 <= size; k += 8) {
-        // Read in little-endian order, so that byte k + 1 lies 8 bits above
-        // byte k on every machine.
-        const quint64 x = qFromLittleEndian<quint64>(bytes + k) ^ Blanks;
-        // The top bit of each byte that was a blank, and no other bit.
-        const quint64 blanks = ~(((x & Low7) + Low7) | x | Low7);
-        if ((blanks & (blanks >> 8)) != 0 || (previousBlank && (blanks & 0x80) != 0))
+    // One look at each byte: showing a vehicle asks this of both its lines,
+    // and a batch of the line of every value it reads or writes.
+    bool afterBlank = false;
+    for (const char c : text) {
+        if (c == '\t' || (c == ' ' && afterBlank))
             return false;
-        previousBlank = (blanks >> 63) != 0;
-    }
-    for (; k < size; ++k) {
-        const bool blank = bytes[k] == ' ';
-        if (blank && previousBlank)
-            return false;
-        previousBlank = blank;
+        afterBlank = c == ' ';
     }
     return true;
 }
@@ -172,28 +148,22 @@ QByteArray OneSpace(QByteArray &text)
         return text;
 
     // The result is never longer than the text: it is written in place of a
-    // buffer of that length and cut to size at the end. Every character is
-    // written and kept by moving past it, unless it is a blank after a
-    // blank: without a branch on it, as blanks and other characters take
-    // turns too irregularly for one to be foreseen (a batch that normalises
-    // a hundred thousand lines took a third as long again with one).
+    // buffer of that length and cut to size at the end.
     const char *const source = text.constData();
     QByteArray result(length, Qt::Uninitialized);
     char *const out = result.data();
     qsizetype kept = 0;
-    bool afterBlank = false;
     for (qsizetype k = 0; k < length; ++k) {
         const char c = source[k] == '\t' ? ' ' : source[k];
-        const bool blank = c == ' ';
-        out[kept] = c;
-        kept += qsizetype(!(blank && afterBlank));
-        afterBlank = blank;
+        if (c == ' ' && kept > 0 && out[kept - 1] == ' ')
+            continue;
+        out[kept++] = c;
     }
     const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     if (kept == length - 1 && isBlank(source[length - 1]) && isBlank(source[length - 2])) {
         // The only blank left out was the last character, which the scan
-        // never reaches; it was written where it stands.
-        ++kept;
+        // never reaches.
+        out[kept++] = ' ';
     }
     result.truncate(kept);
     text = result;

@@ -3,11 +3,7 @@
 #include "Cp1252.h"
 #include "HandlingLine.h"
 
-#include <QtEndian>
-
 #include <algorithm>
-#include <cstring>
-#include <string>
 #include <vector>
 
 namespace {
@@ -25,24 +21,15 @@ QList<VehicleEntry> ListVehicles(const Lines &handling)
     const Cp1252::CaseTable &upper = Cp1252::upperTable();
     const Cp1252::CaseTable &lower = Cp1252::lowerTable();
 
-    // Each listed line: where it stands, how long its name and key are, and
-    // its name folded to lower case, which most names are short enough to
-    // keep inside the string.
+    // Each listed line's entry, and its name folded to lower case to sort by.
     struct Listed
     {
-        // The first eight bytes of sortKey as a number that compares as they
-        // do, so that most comparisons look no further.
-        quint64 prefix;
-        std::string sortKey;
-        int line;
-        int nameSize;
-        int keySize;
+        QByteArray sortKey;
+        VehicleEntry entry;
     };
     std::vector<Listed> listed;
     listed.reserve(size_t(handling.size()));
-    int index = -1;
     for (const QByteArray &line : handling) {
-        ++index;
         if (line.isEmpty() || isComment(line))
             continue;
         const qsizetype keySize = HandlingLine::Identifier(line).size();
@@ -59,38 +46,21 @@ QList<VehicleEntry> ListVehicles(const Lines &handling)
         // name) could not be told apart in the list.
         if (nameSize == 0 || keySize == 0)
             continue;
-        std::string sortKey(size_t(nameSize), '\0');
-        std::transform(line.cbegin(), line.cbegin() + nameSize, sortKey.begin(),
-                       [&lower](char c) { return char(lower[static_cast<uchar>(c)]); });
-        char first[8] = {};
-        std::memcpy(first, sortKey.data(), std::min<size_t>(8, sortKey.size()));
-        const quint64 prefix = qFromBigEndian<quint64>(first);
-        listed.push_back({prefix, std::move(sortKey), index, int(nameSize), int(keySize)});
+        QByteArray sortKey = line.first(nameSize);
+        for (char &c : sortKey)
+            c = char(lower[static_cast<uchar>(c)]);
+        listed.push_back({std::move(sortKey), {line.first(nameSize), line.first(keySize)}});
     }
 
-    // Case-insensitive byte order (std::string compares its bytes as
-    // unsigned, shorter first where one begins the other), file order kept
+    // Case-insensitive byte order (QByteArray compares its bytes as unsigned
+    // numbers, shorter first where one begins the other), file order kept
     // among equal names.
-    // Sorting their places moves less than sorting the entries; the place
-    // breaks ties, which keeps the sort stable.
-    std::vector<int> order(listed.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
-    std::sort(order.begin(), order.end(), [&listed](int a, int b) {
-        const Listed &x = listed[size_t(a)];
-        const Listed &y = listed[size_t(b)];
-        if (x.prefix != y.prefix)
-            return x.prefix < y.prefix;
-        const int byName = x.sortKey.compare(y.sortKey);
-        return byName != 0 ? byName < 0 : a < b;
-    });
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const Listed &a, const Listed &b) { return a.sortKey < b.sortKey; });
 
     QList<VehicleEntry> entries;
     entries.reserve(qsizetype(listed.size()));
-    for (int at : order) {
-        const Listed &entry = listed[size_t(at)];
-        const QByteArray &line = handling[entry.line];
-        entries.append({line.first(entry.nameSize), line.first(entry.keySize)});
-    }
+    for (Listed &entry : listed)
+        entries.append(std::move(entry.entry));
     return entries;
 }

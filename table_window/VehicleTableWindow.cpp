@@ -415,8 +415,7 @@ void VehicleTableWindow::scaleSelected()
     // The numbers are picked out before asking, so that the question can say
     // how many there are: read once each, from the vehicles' bytes directly
     // (asking the item model cell by cell costs more than the change
-    // itself), in the order of their lines in memory rather than the
-    // table's.
+    // itself).
     struct Number
     {
         int row;
@@ -427,17 +426,10 @@ void VehicleTableWindow::scaleSelected()
     std::vector<Number> numbers;
     {
         const GameData &data = m_vehicles.gameData();
-        const QList<EditHistory::Cell> cells = selectedCells();
-        std::vector<int> rows;
-        rows.reserve(size_t(cells.size()));
-        for (const EditHistory::Cell &cell : cells)
-            rows.push_back(cell.row);
-        QByteArray scratch;
-        for (const qsizetype k : data.InLineOrder(rows)) {
-            const EditHistory::Cell &cell = cells[k];
+        for (const EditHistory::Cell &cell : selectedCells()) {
             if (!holdsQuantity(cell.column))
                 continue;
-            const QByteArrayView bytes = data.ValueView(cell.row, cell.column, scratch);
+            const QByteArray bytes = data.Value(cell.row, cell.column);
             if (const std::optional<double> number = TableText::number(bytes))
                 numbers.push_back({cell.row, cell.column, *number, TableText::shapeOf(bytes)});
         }

@@ -1,9 +1,5 @@
 # The All Vehicles window, driven through its real widgets from the editor
-# window, and the shortcut that lets it change a column of a hundred
-# thousand vehicles in time.
-tarvik_add_test(test_plain_values
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/table/TestPlainValues.cpp
-    LIBS tarvik_model)
+# window.
 tarvik_add_test(test_model_batch GUI
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/table/TestModelBatch.cpp
     LIBS tarvik_editing)

@@ -4,7 +4,6 @@
 #include "GameData.h"
 #include "HandlingLine.h"
 #include "ShownVehicle.h"
-#include "TextFile.h"
 
 #include <QTest>
 
@@ -74,7 +73,6 @@ private slots:
     void noLineChangesNoLine();
     void highBytesOfOtherValuesKept();
     void valueWithBlankIsWrittenAsTyped();
-    void valueInPlaceIsTheNormalisedLinesValue();
 };
 
 void TestHandlingLine::read_data()
@@ -128,6 +126,10 @@ void TestHandlingLine::read()
     QCOMPARE(valueList(read), padded(values));
     QCOMPARE(read.columns, columns);
     QCOMPARE(read.extra, extra);
+    // One value read alone is the one in its place, and there is none
+    // outside the 32.
+    for (int field = -1; field <= HandlingLine::ValueCount; ++field)
+        QCOMPARE(HandlingLine::Value(line, field).toByteArray(), values.value(field));
 }
 
 void TestHandlingLine::rebuild_data()
@@ -547,41 +549,6 @@ void TestHandlingLine::valueWithBlankIsWrittenAsTyped()
     expected[3] = "k4";
     QCOMPARE(data.HandlingLines().at(0), line("KESTREL", expected));
     QVERIFY(data.Save().status != SaveResult::Status::InvalidValue);
-}
-
-void TestHandlingLine::valueInPlaceIsTheNormalisedLinesValue()
-{
-    // Every line of up to eight characters made of letters, blanks and tabs:
-    // a value found in place is the value of the normalised line.
-    const char characters[] = {'a', ' ', '\t', 'b'};
-    int inPlace = 0;
-    for (int length = 0; length <= 8; ++length) {
-        int lines = 1;
-        for (int k = 0; k < length; ++k)
-            lines *= 4;
-        for (int code = 0; code < lines; ++code) {
-            QByteArray line(length, 'a');
-            for (int k = 0, rest = code; k < length; ++k, rest /= 4)
-                line[k] = characters[rest % 4];
-            QByteArray normalised = line;
-            OneSpace(normalised);
-            const HandlingLine::Values values = HandlingLine::Read(normalised);
-            for (int field = 0; field < 4; ++field) {
-                const std::optional<QByteArrayView> value = HandlingLine::ValueInPlace(line, field);
-                if (!value)
-                    continue;
-                ++inPlace;
-                const QByteArray shown = QByteArray(line).replace('\t', "<tab>") + " field " +
-                                         QByteArray::number(field) + ": ";
-                if (*value != values.values[size_t(field)])
-                    QCOMPARE(shown + value->toByteArray(), shown + values.values[size_t(field)]);
-            }
-        }
-    }
-    QVERIFY(inPlace > 0);
-    // Lines aligned in columns with runs of blanks and tabs are read in
-    // place too.
-    QCOMPARE(HandlingLine::ValueInPlace("CAR   1\t2 \t 3", 2), QByteArrayView("3"));
 }
 
 QTEST_GUILESS_MAIN(TestHandlingLine)

@@ -209,9 +209,8 @@ void TestOneSpace::largeLineFinishes()
 
 void TestOneSpace::singleSpacedMeansNoTabAndNoTwoBlanks()
 {
-    // The check reads eight bytes at a time: blanks meet across every
-    // position of a word and across the words' boundaries, beside bytes
-    // that differ from a blank in one bit only.
+    // Blanks meet at every position, beside bytes that differ from a blank
+    // in one bit only, and a tab stands anywhere.
     const auto definition = [](const QByteArray &text) {
         return !text.contains('\t') && !text.contains("  ");
     };

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 // A handling line whose values are <prefix>1 to <prefix>32.
@@ -52,6 +54,38 @@ enum Row {
     RowCount
 };
 
+// Handling lines of one vehicle, CAR, as files edited by hand have them.
+const QByteArray PlainCar = "CAR 1500.0 2.0 4.5 1.4 0.0 0.0 -0.2 70 1.1 0.8 0.5 5 160.0 25.0 R P "
+                            "8.0 0.5 0 30.0 1.2 0.1 0.27 0.35 25000 0.25 -0.15 0.5 0.0 2000001 0 1";
+const QList<QPair<QByteArray, QByteArray>> CarLines{
+    {"single blanks", PlainCar},
+    {"three values", "CAR 1 2 3"},
+    {"more than 32 values", PlainCar + " 7 eight  9"},
+    {"tabs", QByteArray(PlainCar).replace(' ', '\t')},
+    {"runs of blanks", QByteArray(PlainCar).replace(" 2.0 ", "   2.0  ")},
+    {"blank at the end", PlainCar + ' '},
+    {"tab at the end", PlainCar + '\t'},
+    {"no values", "CAR"},
+    {"tab after the identifier", "CAR\t1 2 3"},
+    {"a tab as the only separator", "CAR\t1"},
+    {"run of blanks at the end", "CAR 1 2 3   "}};
+const Lines CarDefinitions{"cars", "90, CAR, car, car, 250,\t0.7", "91, VAN, van, car, 251,  0.8"};
+
+// Every cell of a row as the model shows it.
+QStringList cellsOf(const VehicleTableModel &model, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < VehicleColumn::Count; ++column)
+        texts << model.index(row, column).data().toString();
+    return texts;
+}
+
+// The fields of the vehicle on show, in the order of the columns.
+QStringList fieldsOf(const ShownVehicle &shown)
+{
+    return shown.values() << shown.rimText() << shown.wheelSizeText();
+}
+
 constexpr int HandlingKestrel = 1;
 constexpr int HandlingAbc = 2;
 constexpr int IdeKestrel = 1;
@@ -79,6 +113,10 @@ private slots:
     void markers();
     void restorePutsLinesBack();
     void editsAsTheWindowMakesThem();
+    void cellsShowWhatShowingGives_data();
+    void cellsShowWhatShowingGives();
+    void aBatchWritesOnlyTheLineOfItsCell_data();
+    void aBatchWritesOnlyTheLineOfItsCell();
     void loadResetsEveryView();
 
 private:
@@ -474,6 +512,109 @@ void TestVehicleTableModel::editsAsTheWindowMakesThem()
         QCOMPARE(m_data->HandlingLines(), window.HandlingLines());
         QCOMPARE(m_data->IDELines(), window.IDELines());
     }
+}
+
+void TestVehicleTableModel::cellsShowWhatShowingGives_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    for (const auto &[name, line] : CarLines)
+        QTest::newRow(name.constData()) << line;
+}
+
+void TestVehicleTableModel::cellsShowWhatShowingGives()
+{
+    // The table shows each vehicle's values as the editor window's fields
+    // would, without showing the vehicle: reading changes no line. It goes
+    // on doing so once the vehicle was shown (which tidies its lines), and
+    // once a value was emptied, which leaves two blanks in a row that stand
+    // for that value.
+    QFETCH(QByteArray, line);
+    GameData data;
+    data.SetLines({line, "VAN 1 2"}, CarDefinitions);
+    VehicleTableModel model(data);
+    const QStringList before = cellsOf(model, 0);
+    QCOMPARE(data.HandlingLines().at(0), line);
+    QCOMPARE(data.IDELines(), CarDefinitions);
+
+    ShownVehicle shown(data);
+    shown.show("CAR");
+    QCOMPARE(before, fieldsOf(shown));
+    QCOMPARE(cellsOf(model, 0), before);
+
+    QVERIFY(shown.setValueText(1, QString()));
+    QVERIFY(shown.setValueText(4, QStringLiteral("x")));
+    shown.show("VAN");
+    shown.show("CAR");
+    const Lines lines = data.HandlingLines();
+    QCOMPARE(cellsOf(model, 0), fieldsOf(shown));
+    QCOMPARE(model.index(0, 1).data().toString(), QString());
+    QCOMPARE(data.HandlingLines(), lines);
+}
+
+void TestVehicleTableModel::aBatchWritesOnlyTheLineOfItsCell_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("ownText"); // the text the cell shows instead of value
+    const QList<std::tuple<const char *, int, QByteArray, bool>> cells{
+        {"the first value", 0, "1600", false},
+        {"the 32nd value", 31, "3", false},
+        {"a value emptied", 2, "", false},
+        {"a value given its own text", 1, "", true},
+        {"the wheel scale", VehicleColumn::WheelScale, "0.9", false},
+        {"the wheel model", VehicleColumn::WheelModel, "252", false}};
+    for (const auto &[lineName, line] : CarLines) {
+        for (const auto &[cellName, column, value, ownText] : cells) {
+            QTest::addRow("%s, %s", lineName.constData(), cellName)
+                << line << column << value << ownText;
+        }
+    }
+}
+
+void TestVehicleTableModel::aBatchWritesOnlyTheLineOfItsCell()
+{
+    // A change made as one of a batch shows no vehicle: the line that holds
+    // the cell comes out as the editor window would write it, and every
+    // other line, the vehicle's other line included, keeps its bytes.
+    QFETCH(QByteArray, line);
+    QFETCH(int, column);
+    QFETCH(QByteArray, value);
+    QFETCH(bool, ownText);
+    GameData data;
+    data.SetLines({line, "VAN 1 2"}, CarDefinitions);
+    VehicleTableModel model(data);
+    data.ShowVehicle(1);
+    if (ownText)
+        value = data.Value(0, column);
+    const bool same = data.Value(0, column) == value;
+    const Lines handlingBefore = data.HandlingLines();
+    const Lines ideBefore = data.IDELines();
+
+    GameData window;
+    window.SetLines({line, "VAN 1 2"}, CarDefinitions);
+    ShownVehicle shown(window);
+    shown.show("CAR");
+    const QString text = QString::fromLatin1(value);
+    if (column == VehicleColumn::WheelModel)
+        QVERIFY(shown.setRimText(text));
+    else if (column == VehicleColumn::WheelScale)
+        QVERIFY(shown.setWheelSizeText(text));
+    else
+        QVERIFY(shown.setValueText(column, text));
+
+    QVERIFY(model.setValue(0, column, value));
+    Lines handlingExpected = handlingBefore;
+    Lines ideExpected = ideBefore;
+    // A value given its own text changes no line, as a field does not.
+    if (!same && VehicleColumn::isWheel(column))
+        ideExpected[1] = window.IDELines().at(1);
+    else if (!same)
+        handlingExpected[0] = window.HandlingLines().at(0);
+    QCOMPARE(data.HandlingLines(), handlingExpected);
+    QCOMPARE(data.IDELines(), ideExpected);
+    QCOMPARE(data.ShownRow(), 1);
+    QCOMPARE(data.Value(0, column), window.Value(0, column));
 }
 
 void TestVehicleTableModel::loadResetsEveryView()

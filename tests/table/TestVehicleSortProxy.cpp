@@ -3,6 +3,7 @@
 // current cell) on their vehicles and pass changes on to the right rows.
 #include "EditHistory.h"
 #include "GameData.h"
+#include "TempGame.h"
 #include "VehicleSortProxy.h"
 #include "VehicleTableModel.h"
 
@@ -44,6 +45,7 @@ private slots:
     void staysAConsistentModelThroughEveryChange();
     void persistentIndexesStayOnTheirVehicle();
     void aChangeReachesTheRowOnShow();
+    void aNewFolderIsSortedByTheSameColumn();
 
 private:
     QStringList shownNames() const;
@@ -192,8 +194,12 @@ void TestVehicleSortProxy::aChangeReachesTheRowOnShow()
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers.front().at(1).toInt(), 1);
     QCOMPARE(headers.front().at(2).toInt(), 1);
-    // The row stays where it is until the next sort, which meets the value.
+    // The row stays where it is until the next sort, which meets the value,
+    // however the filter changes in between.
     QCOMPARE(m_proxy->index(1, Mass).data().toString(), QStringLiteral("1"));
+    m_proxy->setNameFilter(QString());
+    m_proxy->setNameFilter(QStringLiteral("o"));
+    QCOMPARE(shownNames(), names({"BRAVO", "ECHO", "GOLF", "FOXTROT"}));
     m_proxy->sort(Mass, Qt::AscendingOrder);
     QCOMPARE(shownNames(), names({"ECHO", "BRAVO", "GOLF", "FOXTROT"}));
 
@@ -203,6 +209,16 @@ void TestVehicleSortProxy::aChangeReachesTheRowOnShow()
     QVERIFY(m_history->setValue(Delta, Mass, QStringLiteral("5")));
     QCOMPARE(changed.size(), 0);
     QCOMPARE(headers.size(), 0);
+}
+
+void TestVehicleSortProxy::aNewFolderIsSortedByTheSameColumn()
+{
+    m_proxy->sort(Mass, Qt::AscendingOrder);
+    TempGame other;
+    QVERIFY(other.isValid());
+    QVERIFY(other.writeBoth("ZULU 1 1\r\nYANKEE 3 1\r\nXRAY 2 1", "cars\r\nend"));
+    m_model->load(other.dir());
+    QCOMPARE(shownNames(), names({"ZULU", "XRAY", "YANKEE"}));
 }
 
 QTEST_MAIN(TestVehicleSortProxy)
