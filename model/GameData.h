@@ -61,10 +61,8 @@ public:
     // editor rebuilt with an emptied value is not normalised again, since
     // that would move every later value up a column. No line, no values.
     //
-    // The values become the texts on show. Where they differ from the texts
-    // on show before, the line is also rebuilt from them, as the editor has
-    // always done: each field that changes runs its change handling, which
-    // rebuilds the line (so a blank at its end goes).
+    // The values become the texts on show. Nothing else changes, whatever
+    // was shown before: only an edit rebuilds the line.
     HandlingLine::Values LoadVehic(std::optional<int> lineIndex);
     // Replaces one value of a handling line and rebuilds the line; its
     // identifier and what stood after its 32nd value are kept. The line on
@@ -74,8 +72,8 @@ public:
 
     // Normalises a definition line and gives its wheel fields; nothing when
     // there is no line or it has no comma. The fields become the wheel texts
-    // on show, and where they differ from those before, the line's wheel
-    // fields are written again (see DefinitionLine::WriteWheels).
+    // on show; only a wheel edit writes them into the line again (see
+    // DefinitionLine::WriteWheels).
     std::optional<DefinitionLine::Wheels> LoadIDE(std::optional<int> ideIndex);
     // Rewrites the wheel fields of a definition line.
     void UpdateIDE(int ideIndex, QByteArrayView model, QByteArrayView scale);
