@@ -13,6 +13,7 @@
 
 #include "EditHistory.h"
 #include "GameData.h"
+#include "ModelChanges.h"
 #include "Require.h"
 #include "TextFile.h"
 #include "VehicleColumns.h"
@@ -94,18 +95,6 @@ struct Lines2
     bool operator!=(const Lines2 &other) const { return !(*this == other); }
     QByteArray joined() const { return JoinLines(handling) + "\n---\n" + JoinLines(ide); }
 };
-
-QList<QStringList> cells(const VehicleTableModel &model)
-{
-    QList<QStringList> rows;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        QStringList texts;
-        for (int column = 0; column < model.columnCount(); ++column)
-            texts << model.index(row, column).data().toString();
-        rows << texts;
-    }
-    return rows;
-}
 
 // The editor as the windows drive it, on one game folder.
 struct Editor
@@ -212,18 +201,6 @@ void mergeInto(Done &step, const Lines2 &before, const Lines2 &now)
     }
 }
 
-bool announced(const QSignalSpy &spy, int row, int column)
-{
-    for (const QList<QVariant> &signal : spy) {
-        const QModelIndex from = signal.at(0).toModelIndex();
-        const QModelIndex to = signal.at(1).toModelIndex();
-        if (from.row() <= row && row <= to.row() && from.column() <= column &&
-            column <= to.column())
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
@@ -262,15 +239,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *bytes, size_t size)
     QUndoStack *stack = editor.history.stack();
     for (const Step &step : std::as_const(steps)) {
         QSignalSpy spy(&editor.model, &VehicleTableModel::dataChanged);
-        const QList<QStringList> before = cells(editor.model);
+        const QList<QStringList> before = cellTexts(editor.model);
         const Lines2 linesBefore = editor.lines();
         const int depth = stack->index();
         make(editor, step);
-        const QList<QStringList> after = cells(editor.model);
+        const QList<QStringList> after = cellTexts(editor.model);
         for (int row = 0; row < after.size(); ++row) {
             for (int column = 0; column < after[row].size(); ++column) {
                 if (after[row][column] != before[row][column])
-                    require(announced(spy, row, column), "a changed cell was not announced");
+                    require(isAnnounced(spy, row, column), "a changed cell was not announced");
             }
         }
         const int now = stack->index();

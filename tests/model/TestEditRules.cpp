@@ -7,6 +7,7 @@
 // - every row whose shown value changes is announced to the views.
 #include "EditHistory.h"
 #include "GameData.h"
+#include "ModelChanges.h"
 #include "TempGame.h"
 #include "VehicleColumns.h"
 #include "VehicleTableModel.h"
@@ -49,19 +50,6 @@ struct Lines2
 char *toString(const Lines2 &lines)
 {
     return QTest::toString(JoinLines(lines.handling) + "\n---\n" + JoinLines(lines.ide));
-}
-
-// Every cell's text, to tell which ones a step changed.
-QList<QStringList> cells(const VehicleTableModel &model)
-{
-    QList<QStringList> rows;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        QStringList texts;
-        for (int column = 0; column < model.columnCount(); ++column)
-            texts << model.index(row, column).data().toString();
-        rows << texts;
-    }
-    return rows;
 }
 
 } // namespace
@@ -323,31 +311,24 @@ void TestEditRules::everyChangedRowIsAnnounced()
 
     // Whatever a step changes, every changed cell lies in an announced range.
     const auto checkAnnounced = [this](const QList<QStringList> &before, QSignalSpy &spy) {
-        const QList<QStringList> after = cells(*m_model);
+        const QList<QStringList> after = cellTexts(*m_model);
         int changed = 0;
         for (int r = 0; r < after.size(); ++r) {
             for (int c = 0; c < after[r].size(); ++c) {
                 if (after[r][c] == before[r][c])
                     continue;
                 ++changed;
-                bool announced = false;
-                for (const QList<QVariant> &signal : std::as_const(spy)) {
-                    const QModelIndex from = signal.at(0).toModelIndex();
-                    const QModelIndex to = signal.at(1).toModelIndex();
-                    announced = announced || (from.row() <= r && r <= to.row() &&
-                                              from.column() <= c && c <= to.column());
-                }
-                if (!announced)
+                if (!isAnnounced(spy, r, c)) {
                     qWarning("row %d column %d changed unannounced", r, c);
-                if (!announced)
                     return -1;
+                }
             }
         }
         return changed;
     };
 
     QSignalSpy spy(m_model, &VehicleTableModel::dataChanged);
-    QList<QStringList> before = cells(*m_model);
+    QList<QStringList> before = cellTexts(*m_model);
     if (kind == QLatin1String("field")) {
         pick(key);
         QVERIFY(m_history->setValue(row(key), column, QStringLiteral("7.5"), true));
@@ -360,7 +341,7 @@ void TestEditRules::everyChangedRowIsAnnounced()
     QVERIFY(changed > 0);
 
     spy.clear();
-    before = cells(*m_model);
+    before = cellTexts(*m_model);
     m_history->stack()->undo();
     QCOMPARE(checkAnnounced(before, spy), changed);
 }
