@@ -73,9 +73,16 @@ bool VehicleSortProxy::lessThan(const QModelIndex &left, const QModelIndex &righ
     const SortKey &b = keyOf(right);
     if (a.number.has_value() != b.number.has_value())
         return a.number.has_value();
-    if (a.number)
+    if (a.number && *a.number != *b.number)
         return *a.number < *b.number;
-    return a.text.compare(b.text, Qt::CaseInsensitive) < 0;
+    if (!a.number) {
+        if (const int order = a.text.compare(b.text, Qt::CaseInsensitive))
+            return order < 0;
+    }
+    // Ties in list order either way round. Qt's stable sort keeps the order
+    // the rows had before, which after another sort is not the list's; and a
+    // descending sort asks whether right is less than left.
+    return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
 }
 
 void VehicleSortProxy::setNameFilter(const QString &text)
