@@ -6,7 +6,6 @@
 #include "VehicleTableModel.h"
 
 #include <QAction>
-#include <QSet>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -193,33 +192,11 @@ void EditHistory::clear()
 
 bool EditHistory::hasUnsavedChanges() const
 {
-    const int index = m_stack->index();
-    const int clean = m_stack->cleanIndex();
-    if (index == clean)
+    // At the save's step nothing differs: every change of a value is a step.
+    // Elsewhere the values tell, the vehicle of the last step asked first.
+    if (m_stack->index() == m_stack->cleanIndex())
         return false;
-    const GameData &data = m_model.gameData();
-    // Pushing a step after undoing past the save threw away steps between:
-    // what they changed is known no more.
-    if (clean < 0)
-        return data.HasChanges(m_lastRow);
-    // Every change of a value is a step, so only the vehicles of the steps
-    // between the save and where the history stands can differ from the
-    // files: each asked once, from the step nearest to where the history
-    // stands, whose vehicles are the likeliest to differ.
-    QSet<int> asked;
-    const int nearest = index > clean ? index - 1 : index;
-    const int toward = index > clean ? -1 : 1;
-    for (int k = nearest; k >= std::min(index, clean) && k < std::max(index, clean); k += toward) {
-        const auto *step = static_cast<const VehicleChange *>(m_stack->command(k));
-        for (const VehicleChange::Row &row : step->rows()) {
-            if (!asked.contains(row.row)) {
-                asked.insert(row.row);
-                if (data.IsVehicleChanged(row.row))
-                    return true;
-            }
-        }
-    }
-    return false;
+    return m_model.gameData().HasChanges(m_lastRow);
 }
 
 void EditHistory::markSaved()

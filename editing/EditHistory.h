@@ -88,8 +88,8 @@ public:
     // Whether any vehicle's values differ from the files as last read or
     // saved: work that a save would keep and closing would lose. Where the
     // history stands where the files were loaded or saved (or has come back
-    // there), nothing differs; elsewhere the values are compared, of the
-    // vehicles that the steps in between changed.
+    // there), nothing differs; elsewhere the values are compared with the
+    // files (GameData::HasChanges).
     bool hasUnsavedChanges() const;
     // The files were saved from the values as they stand.
     void markSaved();

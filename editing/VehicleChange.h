@@ -35,10 +35,6 @@ public:
     VehicleChange(VehicleTableModel &model, QList<Row> rows, const QString &text, int typingCell,
                   Notify aboutToChange, Notify changed);
 
-    // Each vehicle's lines before and after, the vehicle the step began
-    // with first.
-    const QList<Row> &rows() const { return m_rows; }
-
     void undo() override;
     void redo() override;
     int id() const override;
