@@ -5,8 +5,8 @@
 
 void GameData::reset()
 {
-    m_savedHandling = m_handling.lines;
-    m_savedIDE = m_ide.lines;
+    m_handling.saved = m_handling.lines;
+    m_ide.saved = m_ide.lines;
     m_lookup.Build(m_handling.lines, m_ide.lines);
     m_vehicles = ::ListVehicles(m_handling.lines);
     m_links.assign(size_t(m_vehicles.size()), Links());
@@ -270,7 +270,7 @@ QByteArray GameData::Value(int row, int column) const
 QByteArray GameData::SavedValue(int row, int column) const
 {
     // The saved lines hold no emptied value: they were read or written whole.
-    return columnOf(row, column, m_savedHandling, m_savedIDE, false);
+    return columnOf(row, column, m_handling.saved, m_ide.saved, false);
 }
 
 bool GameData::IsVehicleChanged(int row) const
@@ -319,8 +319,8 @@ bool GameData::HasChanges(int likelyRow) const
 
 QList<int> GameData::changedRows(qsizetype atMost) const
 {
-    const std::vector<bool> handling = differingLines(m_handling.lines, m_savedHandling);
-    const std::vector<bool> ide = differingLines(m_ide.lines, m_savedIDE);
+    const std::vector<bool> handling = differingLines(m_handling.lines, m_handling.saved);
+    const std::vector<bool> ide = differingLines(m_ide.lines, m_ide.saved);
     const bool anyIDE = std::find(ide.cbegin(), ide.cend(), true) != ide.cend();
     QList<int> rows;
     for (int row = 0; row < VehicleCount(); ++row) {
@@ -433,11 +433,11 @@ GameData::VehicleState GameData::SavedStateOf(int row) const
     VehicleState state;
     if (const std::optional<int> line = lineOf(row)) {
         state.line = *line;
-        state.handling = m_savedHandling.value(*line);
+        state.handling = m_handling.saved.value(*line);
     }
     if (const std::optional<int> ide = ideLineOf(row)) {
         state.ideLine = *ide;
-        state.ide = m_savedIDE.value(*ide);
+        state.ide = m_ide.saved.value(*ide);
     }
     return state;
 }
@@ -477,13 +477,7 @@ SaveResult GameData::Save(const SaveOptions &options, FileWriter &writer)
         result.field = m_invalidValue.value(first);
         return result;
     }
-    SaveResult result = SaveDataFiles({&m_handling, &m_ide}, options, writer);
-    if (result.ok()) {
-        // What was written is what a change is now measured against.
-        if (m_handling.readOk)
-            m_savedHandling = m_handling.lines;
-        if (m_ide.readOk)
-            m_savedIDE = m_ide.lines;
-    }
-    return result;
+    // The lines written become the saved lines, which a change is then
+    // measured against.
+    return SaveDataFiles({&m_handling, &m_ide}, options, writer);
 }

@@ -211,11 +211,9 @@ private:
     };
 
     QString m_gameDir;
+    // Their saved lines are the lines as last read or saved.
     DataFile m_handling;
     DataFile m_ide;
-    // The lines as last read or saved; unchanged lines share their bytes.
-    Lines m_savedHandling;
-    Lines m_savedIDE;
     LineLookup m_lookup;
     QList<VehicleEntry> m_vehicles;
     // Each row's two lines, found once at load: an edit never changes the

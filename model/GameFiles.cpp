@@ -2,35 +2,28 @@
 
 #include "FileWriter.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
-
-// Tells whether a file still holds what was read or written; not a guard
-// against anyone.
-constexpr QCryptographicHash::Algorithm HashAlgorithm = QCryptographicHash::Sha256;
-
-QByteArray contentHash(QByteArrayView bytes)
-{
-    return QCryptographicHash::hash(bytes, HashAlgorithm);
-}
 
 // What a save knows of one file it writes.
 struct Pending
 {
     DataFile *file = nullptr;
-    QByteArray onDisk; // the bytes the file holds now, to put back or back up
+    // What the file held when the save began, to back it up or put it back:
+    // its saved lines, unless another program changed it.
+    bool changedOnDisk = false;
+    QByteArray changedBytes; // what another program left there
     QFileDevice::Permissions permissions;
     bool permissionsChanged = false;
     std::unique_ptr<ReplacingFile> replacement;
     qint64 newSize = 0;
-    QByteArray newHash;
     bool committed = false;
 };
 
@@ -38,18 +31,17 @@ struct Pending
 // enough that the joined text of a large file is never held whole.
 constexpr qsizetype Piece = 64 * 1024;
 
-// Writes the lines joined with CR LF and hashes what it writes.
-bool writeLines(ReplacingFile &file, const Lines &lines, qint64 *size, QByteArray *hash)
+// Writes the lines joined with CR LF.
+bool writeLines(ReplacingFile &file, const Lines &lines, qint64 *size)
 {
-    QCryptographicHash state(HashAlgorithm);
     QByteArray piece;
     piece.reserve(Piece);
     *size = 0;
     auto flush = [&] {
-        state.addData(piece);
         *size += piece.size();
         const bool ok = file.write(piece);
-        piece.clear();
+        // Unlike clear(), keeps the room reserved.
+        piece.resize(0);
         return ok;
     };
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -59,18 +51,53 @@ bool writeLines(ReplacingFile &file, const Lines &lines, qint64 *size, QByteArra
         if (piece.size() >= Piece && !flush())
             return false;
     }
-    if (!flush())
+    return flush();
+}
+
+// Whether the file still holds the lines joined with CR LF; nothing, with
+// *error set, when it cannot be read. It is read a line at a time: holding
+// the whole text of both files beside their lines made saving the peak of a
+// session's memory, 4.4 bytes for each byte of the files at 10,000 vehicles,
+// against 3.3 read so (the target is 4).
+std::optional<bool> holdsLines(const QString &path, const Lines &lines, qint64 size, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return std::nullopt;
+    }
+    if (file.size() != size)
         return false;
-    *hash = state.result();
+    QByteArray read;
+    for (qsizetype i = 0; i <= lines.size(); ++i) {
+        // The CR LF before each line but the first, and after the last line
+        // nothing at all.
+        const qsizetype length =
+            i < lines.size() ? lines[i].size() + (i > 0 ? 2 : 0) : qsizetype(1);
+        read.resize(length);
+        const qint64 got = file.read(read.data(), length);
+        if (got < 0) {
+            *error = file.errorString();
+            return std::nullopt;
+        }
+        if (i == lines.size())
+            return got == 0;
+        if (got < length || (i > 0 && !read.startsWith("\r\n")) || !read.endsWith(lines[i]))
+            return false;
+    }
     return true;
 }
 
-bool writeWhole(FileWriter &writer, const QString &path, QByteArrayView bytes, QString *error)
+// Writes what the file held when the save began in a file of its own.
+bool writeOld(FileWriter &writer, const QString &path, const Pending &p, QString *error)
 {
     std::unique_ptr<ReplacingFile> file = writer.begin(path, error);
     if (!file)
         return false;
-    if (!file->write(bytes) || !file->commit()) {
+    qint64 size = 0;
+    const bool written =
+        p.changedOnDisk ? file->write(p.changedBytes) : writeLines(*file, p.file->saved, &size);
+    if (!written || !file->commit()) {
         *error = file->errorString();
         return false;
     }
@@ -113,8 +140,8 @@ DataFile ReadDataFile(const QString &gameDir, const QString &fileName)
     file.readError = read.error;
     if (read.ok) {
         file.diskSize = read.text.size();
-        file.diskHash = contentHash(read.text);
         file.lines = SplitLines(read.text);
+        file.saved = file.lines;
     }
     return file;
 }
@@ -126,7 +153,7 @@ SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &opti
     std::vector<Pending> pending;
     for (DataFile *file : files) {
         if (file->readOk)
-            pending.push_back(Pending{file, {}, {}, false, nullptr, 0, 0, false});
+            pending.push_back(Pending{file, false, {}, {}, false, nullptr, 0, false});
         else
             result.leftAlone.append({file->path, file->readError});
     }
@@ -158,8 +185,7 @@ SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &opti
         return failed;
     };
 
-    // Another program may have changed a file since it was read. What each
-    // holds now is kept, to put it back if a later file cannot be replaced.
+    // Another program may have changed a file since it was read.
     for (Pending &p : pending) {
         const QString &path = p.file->path;
         const QFileInfo info(path);
@@ -167,18 +193,29 @@ SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &opti
             return fail(path, QStringLiteral("The file no longer exists."));
         if (info.isDir())
             return fail(path, QStringLiteral("It is a folder, not a file."));
-        FileRead now = ReadTextFile(path);
-        if (!now.ok)
-            return fail(path, now.error);
-        if (now.text.size() != p.file->diskSize || contentHash(now.text) != p.file->diskHash)
+        QString error;
+        const std::optional<bool> same = holdsLines(path, p.file->saved, p.file->diskSize, &error);
+        if (!same)
+            return fail(path, error);
+        p.changedOnDisk = !*same;
+        if (p.changedOnDisk)
             result.changedPaths.append(path);
-        p.onDisk = std::move(now.text);
     }
     if (!result.changedPaths.isEmpty() && !options.overwriteChangedFiles) {
         result.status = SaveResult::Status::ChangedOnDisk;
         return result;
     }
     result.changedPaths.clear();
+    // What another program left in a file is kept, to back it up and to put
+    // it back if a later file cannot be replaced.
+    for (Pending &p : pending) {
+        if (!p.changedOnDisk)
+            continue;
+        FileRead now = ReadTextFile(p.file->path);
+        if (!now.ok)
+            return fail(p.file->path, now.error);
+        p.changedBytes = std::move(now.text);
+    }
 
     // A read-only file is made writable first, as the editor has always done.
     // Only the file's own bits are kept to put back: QFile::permissions also
@@ -203,7 +240,7 @@ SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &opti
         p.replacement = writer.begin(p.file->path, &error);
         if (!p.replacement)
             return fail(p.file->path, error);
-        if (!writeLines(*p.replacement, p.file->lines, &p.newSize, &p.newHash))
+        if (!writeLines(*p.replacement, p.file->lines, &p.newSize))
             return fail(p.file->path, p.replacement->errorString());
     }
 
@@ -221,7 +258,7 @@ SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &opti
         if (backupInfo.exists() || backupInfo.isSymLink())
             continue;
         QString error;
-        if (!writeWhole(writer, backup, p.onDisk, &error))
+        if (!writeOld(writer, backup, p, &error))
             return fail(backup, error);
         result.backupPaths.append(backup);
     }
@@ -239,7 +276,7 @@ SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &opti
             if (!done.committed)
                 continue;
             QString error;
-            if (!writeWhole(writer, done.file->path, done.onDisk, &error)) {
+            if (!writeOld(writer, done.file->path, done, &error)) {
                 notPutBack.append(done.file->path);
                 if (rollbackReason.isEmpty())
                     rollbackReason = error;
@@ -261,7 +298,7 @@ SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &opti
 
     for (Pending &p : pending) {
         p.file->diskSize = p.newSize;
-        p.file->diskHash = p.newHash;
+        p.file->saved = p.file->lines;
         result.savedPaths.append(p.file->path);
     }
     return result;

@@ -17,10 +17,11 @@ struct DataFile
     Lines lines;
     bool readOk = false;
     QString readError; // the system's reason when !readOk
-    // What was last read from or written to disk, to tell whether another
-    // program has changed the file since.
+    // The lines as last read from or written to disk: another program has
+    // changed the file since when it no longer holds them joined. Lines that
+    // are not changed share their bytes with these.
+    Lines saved;
     qint64 diskSize = -1;
-    QByteArray diskHash;
 };
 
 // The path of data/<fileName> under gameDir. Installations copied from other
@@ -83,6 +84,6 @@ struct SaveResult
 // beside it, unless that file already exists; a save that fails removes the
 // backups it made, unless putting an old text back failed. A read-only file
 // is made writable for its owner; if the save fails its permissions are put
-// back.
+// back. The lines of each file saved become its saved lines.
 SaveResult SaveDataFiles(const QList<DataFile *> &files, const SaveOptions &options,
                          FileWriter &writer);

@@ -269,6 +269,18 @@ void TestGameFiles::changedOnDisk()
 
     SaveOptions overwrite;
     overwrite.overwriteChangedFiles = true;
+    // Overwritten, but the definition file cannot be replaced: the handling
+    // file, replaced already, gets back what stood there before the save,
+    // the other program's text where it wrote one.
+    FailingWriter failing;
+    failing.failAt(QStringLiteral("default.ide"), 1, Step::Commit);
+    const SaveResult failed = SaveDataFiles(files(), overwrite, failing);
+    QCOMPARE(failed.status, SaveResult::Status::Failed);
+    QCOMPARE(failing.begun().count(QStringLiteral("handling.cfg")), 2);
+    QCOMPARE(TempGame::read(m_game->handlingPath()), handlingBefore);
+    QCOMPARE(TempGame::read(m_game->idePath()), ideBefore);
+    QVERIFY(!QFile::exists(backup(m_game->handlingPath())));
+
     const SaveResult saved = SaveDataFiles(files(), overwrite, FileWriter::system());
     QVERIFY2(saved.ok(), qPrintable(saved.reason));
     QCOMPARE(TempGame::read(m_game->handlingPath()), m_newHandling);
