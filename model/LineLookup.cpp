@@ -33,20 +33,21 @@ void LineLookup::Build(const Lines &handling, const Lines &ide)
     m_definitions.clear();
     m_lines.reserve(handling.size());
     m_definitions.reserve(handling.size());
-    for (int i = 0; i < handling.size(); ++i) {
+    // From the last line up, so that the first line of an identifier is the
+    // one whose place is kept.
+    for (qsizetype i = handling.size() - 1; i >= 0; --i) {
         const QByteArrayView id = HandlingLine::Identifier(handling[i]);
         if (id.isEmpty())
             continue;
-        // The first line of an identifier keeps its place.
-        const QByteArray key = folded(id);
-        if (!m_lines.contains(key))
-            m_lines.insert(key, i);
-        if (isWordKey(id) && !m_definitions.contains(id.toByteArray()))
+        m_lines.insert(folded(id), int(i));
+        if (isWordKey(id))
             m_definitions.insert(id.toByteArray(), -1);
     }
     for (int n = 0; n < ide.size(); ++n) {
         DefinitionLine::ForEachKeyWord(ide[n], [this, n](QByteArrayView word) {
-            const auto found = m_definitions.find(word.toByteArray());
+            // The word is looked up where it stands, without a copy.
+            const auto found =
+                m_definitions.find(QByteArray::fromRawData(word.data(), word.size()));
             if (found != m_definitions.end() && found.value() < 0)
                 found.value() = n;
         });
@@ -68,7 +69,7 @@ std::optional<int> LineLookup::FindIDELine(const Lines &ide, QByteArrayView key)
     if (key.isEmpty())
         return std::nullopt;
     if (isWordKey(key)) {
-        const auto found = m_definitions.constFind(key.toByteArray());
+        const auto found = m_definitions.constFind(QByteArray::fromRawData(key.data(), key.size()));
         if (found != m_definitions.constEnd()) {
             if (found.value() < 0)
                 return std::nullopt;
