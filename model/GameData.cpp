@@ -10,15 +10,24 @@ void GameData::reset()
     m_lookup.Build(m_handling.lines, m_ide.lines);
     m_vehicles = ::ListVehicles(m_handling.lines);
     m_links.assign(size_t(m_vehicles.size()), Links());
-    m_rowsOfHandling.clear();
-    m_rowsOfIDE.clear();
+    std::vector<int> handlingFinders(size_t(m_handling.lines.size()), 0);
+    std::vector<int> ideFinders(size_t(m_ide.lines.size()), 0);
     for (int row = 0; row < m_vehicles.size(); ++row) {
         Links &links = m_links[size_t(row)];
         links.handling = FindLine(m_vehicles[row].key).value_or(-1);
         links.ide = FindIDELine(m_vehicles[row].key).value_or(-1);
         if (links.handling >= 0)
-            m_rowsOfHandling[links.handling].append(row);
+            ++handlingFinders[size_t(links.handling)];
         if (links.ide >= 0)
+            ++ideFinders[size_t(links.ide)];
+    }
+    m_rowsOfHandling.clear();
+    m_rowsOfIDE.clear();
+    for (int row = 0; row < m_vehicles.size(); ++row) {
+        const Links &links = m_links[size_t(row)];
+        if (links.handling >= 0 && handlingFinders[size_t(links.handling)] > 1)
+            m_rowsOfHandling[links.handling].append(row);
+        if (links.ide >= 0 && ideFinders[size_t(links.ide)] > 1)
             m_rowsOfIDE[links.ide].append(row);
     }
     m_shown = ShownLine();
