@@ -1,7 +1,5 @@
 #include "DefinitionLine.h"
 
-#include "TextFile.h"
-
 namespace DefinitionLine {
 
 namespace {
@@ -46,13 +44,20 @@ QByteArray WriteWheels(QByteArrayView line, QByteArrayView model, QByteArrayView
     if (last < 0)
         return line.toByteArray();
     const qsizetype before = last > 0 ? line.lastIndexOf(',', last - 1) : -1;
-    if (before < 0)
-        return Joined({model, ", ", scale});
-    // Where no blank followed the comma, one is put in its place, so that
-    // rebuilding the line again with the same texts leaves it as it is.
-    const bool blankAfter = before + 1 < line.size() && isBlank(line[before + 1]);
-    const QByteArrayView blank = blankAfter ? line.sliced(before + 1, 1) : QByteArrayView(" ");
-    return Joined({line.first(before + 1), blank, " ", model, ", ", scale});
+    QByteArray written;
+    if (before >= 0) {
+        // Where no blank followed the comma, one is put in its place, so
+        // that rebuilding the line again with the same texts leaves it as it
+        // is.
+        const bool blankAfter = before + 1 < line.size() && isBlank(line[before + 1]);
+        written = line.first(before + 1).toByteArray();
+        written += blankAfter ? line[before + 1] : ' ';
+        written += ' ';
+    }
+    written += model;
+    written += ", ";
+    written += scale;
+    return written;
 }
 
 bool HoldsKey(QByteArrayView line, QByteArrayView key)

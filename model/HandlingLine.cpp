@@ -115,8 +115,7 @@ std::optional<QByteArray> WithPlainValue(QByteArrayView line, int field, QByteAr
     const QByteArrayView old = Value(line, field);
     if (old.isEmpty())
         return std::nullopt;
-    const qsizetype start = old.data() - line.data();
-    return Joined({line.first(start), value, line.sliced(start + old.size())});
+    return line.toByteArray().replace(old.data() - line.data(), old.size(), value);
 }
 
 } // namespace HandlingLine

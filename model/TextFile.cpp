@@ -102,21 +102,6 @@ QByteArray JoinLines(const Lines &lines)
     return text;
 }
 
-QByteArray Joined(std::initializer_list<QByteArrayView> pieces)
-{
-    qsizetype size = 0;
-    for (QByteArrayView piece : pieces)
-        size += piece.size();
-    QByteArray joined(size, Qt::Uninitialized);
-    char *out = joined.data();
-    for (QByteArrayView piece : pieces) {
-        if (!piece.isEmpty())
-            std::memcpy(out, piece.data(), size_t(piece.size()));
-        out += piece.size();
-    }
-    return joined;
-}
-
 bool IsSingleSpaced(QByteArrayView text)
 {
     // Every value read asks this of its whole line. Without an early exit the

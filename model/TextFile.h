@@ -9,8 +9,6 @@
 #include <QList>
 #include <QString>
 
-#include <initializer_list>
-
 class QIODevice;
 
 using Lines = QList<QByteArray>;
@@ -50,11 +48,6 @@ Lines SplitLines(const QByteArray &text);
 
 // The inverse of SplitLines: CR LF between neighbours, none after the last.
 QByteArray JoinLines(const Lines &lines);
-
-// The pieces one after the other, in one allocation: QByteArray's append
-// costs as much again for each piece, and showing or changing a vehicle
-// builds its lines from a few pieces.
-QByteArray Joined(std::initializer_list<QByteArrayView> pieces);
 
 // Whether the text holds no tab and no two blanks in a row: OneSpace leaves
 // such a text as it is.
