@@ -33,8 +33,11 @@ public:
 
     // While a Batch lives, changes tell the views nothing; when the last one
     // ends, one dataChanged and one headerDataChanged span every row touched.
-    // A change of a whole column of a hundred thousand vehicles would
-    // otherwise send two signals a vehicle through every view.
+    // Otherwise every vehicle changed sends two signals through every view:
+    // scaling the mass column of 10,000 vehicles took 33 ms of processor time
+    // and undoing that 19 ms, against 22 and 6.7 ms with batches, beside
+    // 1.1 ms to read and split the files; two runs of the benchmark put them
+    // at 44 to 49 and 22 to 23 times that (the target is 20 times).
     class Batch
     {
     public:
