@@ -1,7 +1,5 @@
 #include "Cp1252.h"
 
-#include <array>
-
 namespace {
 
 // Bytes 0x80 to 0x9F. The five bytes the code page leaves undefined map to the
@@ -29,29 +27,6 @@ int toByte(char16_t c)
             return 0x80 + i;
     }
     return -1;
-}
-
-struct CaseTables
-{
-    std::array<unsigned char, 256> upper{};
-    std::array<unsigned char, 256> lower{};
-
-    CaseTables()
-    {
-        for (int b = 0; b < 256; ++b) {
-            const QChar c(toUnicode(static_cast<unsigned char>(b)));
-            const int up = toByte(c.toUpper().unicode());
-            const int low = toByte(c.toLower().unicode());
-            upper[b] = static_cast<unsigned char>(up < 0 ? b : up);
-            lower[b] = static_cast<unsigned char>(low < 0 ? b : low);
-        }
-    }
-};
-
-const CaseTables &caseTables()
-{
-    static const CaseTables tables;
-    return tables;
 }
 
 } // namespace
@@ -97,22 +72,14 @@ bool canEncode(QStringView text)
 
 unsigned char toUpper(unsigned char byte)
 {
-    return caseTables().upper[byte];
+    const int upper = toByte(QChar(toUnicode(byte)).toUpper().unicode());
+    return static_cast<unsigned char>(upper < 0 ? byte : upper);
 }
 
 unsigned char toLower(unsigned char byte)
 {
-    return caseTables().lower[byte];
-}
-
-const CaseTable &upperTable()
-{
-    return caseTables().upper;
-}
-
-const CaseTable &lowerTable()
-{
-    return caseTables().lower;
+    const int lower = toByte(QChar(toUnicode(byte)).toLower().unicode());
+    return static_cast<unsigned char>(lower < 0 ? byte : lower);
 }
 
 } // namespace Cp1252

@@ -11,8 +11,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <array>
-
 namespace Cp1252 {
 
 QString decode(QByteArrayView bytes);
@@ -28,11 +26,5 @@ bool canEncode(QStringView text);
 // also in the code page; otherwise the byte itself.
 unsigned char toUpper(unsigned char byte);
 unsigned char toLower(unsigned char byte);
-
-// The same as tables indexed by byte, for loops over whole files that should
-// not pay a call per byte.
-using CaseTable = std::array<unsigned char, 256>;
-const CaseTable &upperTable();
-const CaseTable &lowerTable();
 
 } // namespace Cp1252

@@ -10,10 +10,9 @@ namespace {
 
 QByteArray folded(QByteArrayView text)
 {
-    const Cp1252::CaseTable &lower = Cp1252::lowerTable();
     QByteArray result(text.size(), Qt::Uninitialized);
     std::transform(text.begin(), text.end(), result.begin(),
-                   [&lower](char c) { return char(lower[static_cast<unsigned char>(c)]); });
+                   [](char c) { return char(Cp1252::toLower(static_cast<unsigned char>(c))); });
     return result;
 }
 

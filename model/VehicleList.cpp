@@ -18,9 +18,6 @@ bool isComment(const QByteArray &line)
 
 QList<VehicleEntry> ListVehicles(const Lines &handling)
 {
-    const Cp1252::CaseTable &upper = Cp1252::upperTable();
-    const Cp1252::CaseTable &lower = Cp1252::lowerTable();
-
     // Each listed line's entry, and its name folded to lower case to sort by.
     struct Listed
     {
@@ -37,7 +34,9 @@ QList<VehicleEntry> ListVehicles(const Lines &handling)
         qsizetype nameSize = line.indexOf(' ');
         if (nameSize < 0)
             nameSize = line.size();
-        const auto upperOf = [&](qsizetype at) { return upper[static_cast<uchar>(line[at])]; };
+        const auto upperOf = [&](qsizetype at) {
+            return Cp1252::toUpper(static_cast<uchar>(line[at]));
+        };
         if (nameSize > 0 && upperOf(nameSize - 1) < '@')
             --nameSize;
         if (nameSize > 0 && upperOf(nameSize - 1) > 'Z')
@@ -48,7 +47,7 @@ QList<VehicleEntry> ListVehicles(const Lines &handling)
             continue;
         QByteArray sortKey = line.first(nameSize);
         for (char &c : sortKey)
-            c = char(lower[static_cast<uchar>(c)]);
+            c = char(Cp1252::toLower(static_cast<uchar>(c)));
         listed.push_back({std::move(sortKey), {line.first(nameSize), line.first(keySize)}});
     }
 
