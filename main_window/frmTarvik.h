@@ -106,9 +106,8 @@ private:
 
     void startUp();
     void loadGameDir(const QString &dir);
-    // Shows the vehicle chosen in the list; tidy is No when an undo or redo
-    // brings it on show.
-    void showVehicle(GameData::Tidy tidy = GameData::Tidy::Yes);
+    // Shows the vehicle chosen in the list.
+    void showVehicle();
     // Brings the vehicle of an undo or redo on show, tidying nothing.
     void showForHistory(int row);
     void fillFields(int row);

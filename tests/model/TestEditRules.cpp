@@ -96,12 +96,9 @@ void TestEditRules::init()
     m_data = new GameData;
     m_model = new VehicleTableModel(*m_data);
     m_history = new EditHistory(*m_model);
+    // The editor window brings the vehicle of an undo or redo on show, which
+    // changes no line.
     m_model->load(m_game->dir());
-    // The editor window brings the vehicle of an undo or redo on show.
-    connect(m_history, &EditHistory::aboutToChange, m_model, [this](const QList<int> &rows) {
-        if (rows.front() != m_data->ShownRow())
-            m_data->ShowVehicle(rows.front(), GameData::Tidy::No);
-    });
     QCOMPARE(m_model->rowCount(), 7);
 }
 
