@@ -66,6 +66,8 @@ private slots:
     void picksInAnyOrderGiveTheSameLines();
     void pickTidiesOnlyBlanks();
     void onlyAnEditRebuildsItsLine();
+    void aValueTypedPastTheEndAndEmptiedIsGone_data();
+    void aValueTypedPastTheEndAndEmptiedIsGone();
     void undoAndRedoGiveExactBytes_data();
     void undoAndRedoGiveExactBytes();
     void undoLeavesLinesTheStepDidNotChange();
@@ -181,6 +183,30 @@ void TestEditRules::onlyAnEditRebuildsItsLine()
     QCOMPARE(m_data->IDELines().at(3), QByteArray("3, TAB, tab,  252, 1.5"));
     // VAN's definition line, shared with CAR2, was never picked or edited.
     QCOMPARE(m_data->IDELines().at(2), QByteArray("2, CAR2, VAN, 251, 0.8"));
+}
+
+void TestEditRules::aValueTypedPastTheEndAndEmptiedIsGone_data()
+{
+    QTest::addColumn<bool>("pickedBetween");
+    QTest::newRow("without a pick between") << false;
+    QTest::newRow("with other vehicles picked between") << true;
+}
+
+void TestEditRules::aValueTypedPastTheEndAndEmptiedIsGone()
+{
+    // CAR has three values. A value typed into its sixth column leaves the
+    // fourth and fifth empty; emptied again, the line has its three values,
+    // whether or not other vehicles and CAR were picked in between.
+    QFETCH(bool, pickedBetween);
+    pick("CAR");
+    QVERIFY(m_history->setValue(row("CAR"), 5, QStringLiteral("9"), true));
+    QCOMPARE(m_data->HandlingLines().at(1), QByteArray("CAR 1 2 3   9"));
+    if (pickedBetween) {
+        pick("VAN");
+        pick("CAR");
+    }
+    QVERIFY(m_history->setValue(row("CAR"), 5, QString(), true));
+    QCOMPARE(m_data->HandlingLines().at(1), QByteArray("CAR 1 2 3"));
 }
 
 void TestEditRules::undoAndRedoGiveExactBytes_data()
