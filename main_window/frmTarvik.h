@@ -84,6 +84,10 @@ protected:
 
 private:
     void buildWindow();
+    // The help and contact notes, with their shadows.
+    void buildNotes();
+    // The page selectors, and Save Changes between the third and the fourth.
+    void buildPageSelectors();
     void buildPages();
     void buildGeneralPage();
     void buildEnginePage();
