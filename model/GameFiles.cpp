@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,64 +28,82 @@ struct Pending
     bool committed = false;
 };
 
-// Large enough that a write costs little beside the bytes it carries, small
-// enough that the joined text of a large file is never held whole.
-constexpr qsizetype Piece = 64 * 1024;
+// Large enough that a read or a write costs little beside the bytes it
+// carries (saving 10,000 vehicles in pieces of 64 KiB took 1.5 times as long
+// as copying both files through QSaveFile, 1.3 times in these), small enough
+// that the joined text of a large file is never held whole.
+constexpr qsizetype Piece = 256 * 1024;
+
+// Puts into *piece the next whole lines from first on, joined with CR LF and
+// with the CR LF before the first of them unless it is the file's first,
+// until it holds Piece bytes or the lines end; returns where it stopped. The
+// pieces one after the other are the file's text.
+qsizetype nextPiece(const Lines &lines, qsizetype first, QByteArray *piece)
+{
+    qsizetype end = first;
+    qsizetype size = 0;
+    for (; end < lines.size() && size < Piece; ++end)
+        size += (end > 0 ? 2 : 0) + lines[end].size();
+    piece->resize(size);
+    char *out = piece->data();
+    for (qsizetype i = first; i < end; ++i) {
+        if (i > 0) {
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+        if (!lines[i].isEmpty())
+            std::memcpy(out, lines[i].constData(), size_t(lines[i].size()));
+        out += lines[i].size();
+    }
+    return end;
+}
 
 // Writes the lines joined with CR LF.
 bool writeLines(ReplacingFile &file, const Lines &lines, qint64 *size)
 {
     QByteArray piece;
-    piece.reserve(Piece);
     *size = 0;
-    auto flush = [&] {
-        *size += piece.size();
-        const bool ok = file.write(piece);
-        // Unlike clear(), keeps the room reserved.
-        piece.resize(0);
-        return ok;
-    };
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            piece.append("\r\n");
-        piece.append(lines[i]);
-        if (piece.size() >= Piece && !flush())
+    qsizetype next = 0;
+    do {
+        next = nextPiece(lines, next, &piece);
+        if (!file.write(piece))
             return false;
-    }
-    return flush();
+        *size += piece.size();
+    } while (next < lines.size());
+    return true;
 }
 
 // Whether the file still holds the lines joined with CR LF; nothing, with
-// *error set, when it cannot be read. It is read a line at a time: holding
-// the whole text of both files beside their lines made saving the peak of a
-// session's memory, 4.4 bytes for each byte of the files at 10,000 vehicles,
-// against 3.3 read so (the target is 4).
+// *error set, when it cannot be read. Each piece that writing the lines would
+// write is compared with as many bytes read: holding the whole text of both
+// files beside their lines made saving the peak of a session's memory, 4.4
+// bytes for each byte of the files at 10,000 vehicles, against 3.5 read so
+// (the target is 4).
 std::optional<bool> holdsLines(const QString &path, const Lines &lines, qint64 size, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         *error = file.errorString();
         return std::nullopt;
     }
     if (file.size() != size)
         return false;
+    QByteArray expected;
     QByteArray read;
-    for (qsizetype i = 0; i <= lines.size(); ++i) {
-        // The CR LF before each line but the first, and after the last line
-        // nothing at all.
-        const qsizetype length =
-            i < lines.size() ? lines[i].size() + (i > 0 ? 2 : 0) : qsizetype(1);
-        read.resize(length);
-        const qint64 got = file.read(read.data(), length);
+    qsizetype next = 0;
+    do {
+        next = nextPiece(lines, next, &expected);
+        // After the last line one byte more is asked for, which is there only
+        // if the file goes on.
+        read.resize(expected.size() + (next < lines.size() ? 0 : 1));
+        const qint64 got = file.read(read.data(), read.size());
         if (got < 0) {
             *error = file.errorString();
             return std::nullopt;
         }
-        if (i == lines.size())
-            return got == 0;
-        if (got < length || (i > 0 && !read.startsWith("\r\n")) || !read.endsWith(lines[i]))
+        if (got != expected.size() || QByteArrayView(read).first(got) != expected)
             return false;
-    }
+    } while (next < lines.size());
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QByteArray Handling("; made-up vehicles\r\n"
@@ -55,6 +57,8 @@ private slots:
     void saveWritesEveryNewTextBeforeReplacingAny();
     void changedOnDisk_data();
     void changedOnDisk();
+    void largeFileSavedWholeAndAnyChangeFound_data();
+    void largeFileSavedWholeAndAnyChangeFound();
     void failedStepChangesNothing_data();
     void failedStepChangesNothing();
     void rollbackFails_data();
@@ -287,6 +291,58 @@ void TestGameFiles::changedOnDisk()
     QCOMPARE(TempGame::read(m_game->idePath()), m_newDefinition);
     // The backup holds what was replaced: the other program's text.
     QCOMPARE(TempGame::read(backup(m_game->handlingPath())), handlingBefore);
+}
+
+void TestGameFiles::largeFileSavedWholeAndAnyChangeFound_data()
+{
+    // Where another program changes a byte of a file of some megabytes, as a
+    // fraction of its size; none: no change.
+    QTest::addColumn<double>("where");
+
+    QTest::newRow("no change") << -1.0;
+    QTest::newRow("first byte") << 0.0;
+    QTest::newRow("a tenth in") << 0.1;
+    QTest::newRow("a third in") << 0.33;
+    QTest::newRow("the middle") << 0.5;
+    QTest::newRow("near the end") << 0.97;
+    QTest::newRow("last byte") << 1.0;
+}
+
+void TestGameFiles::largeFileSavedWholeAndAnyChangeFound()
+{
+    QFETCH(double, where);
+
+    // Lines of many lengths, so that no boundary inside the files falls
+    // anywhere in particular.
+    QByteArray handling;
+    for (int i = 0; i < 60000; ++i) {
+        handling +=
+            "CAR" + QByteArray::number(i) + " 1400.0 2.1 4.6" + QByteArray(i % 23, '7') + "\r\n";
+    }
+    QVERIFY(m_game->writeBoth(handling, Definition));
+    loadAndEdit();
+    m_handling.lines[30000] = "CAR30000 1500.0 2.1 4.6";
+    m_newHandling = JoinLines(m_handling.lines);
+
+    QByteArray onDisk = handling;
+    if (where >= 0) {
+        const qsizetype at = std::min(qsizetype(where * double(onDisk.size())), onDisk.size() - 1);
+        onDisk[at] = onDisk[at] == 'x' ? 'y' : 'x';
+        QVERIFY(TempGame::write(m_game->handlingPath(), onDisk));
+    }
+    const SaveResult result = SaveDataFiles(files(), SaveOptions(), FileWriter::system());
+    if (where >= 0) {
+        QCOMPARE(result.status, SaveResult::Status::ChangedOnDisk);
+        QCOMPARE(cleaned(result.changedPaths), QStringList{clean(m_game->handlingPath())});
+        QCOMPARE(TempGame::read(m_game->handlingPath()), onDisk);
+        return;
+    }
+    QVERIFY2(result.ok(), qPrintable(result.reason));
+    QCOMPARE(TempGame::read(m_game->handlingPath()), m_newHandling);
+    QCOMPARE(TempGame::read(backup(m_game->handlingPath())), handling);
+    // What was written is what the next save compares the file with.
+    const SaveResult again = SaveDataFiles(files(), SaveOptions(), FileWriter::system());
+    QVERIFY2(again.ok(), qPrintable(again.reason));
 }
 
 void TestGameFiles::failedStepChangesNothing_data()
