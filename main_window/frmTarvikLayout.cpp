@@ -89,7 +89,7 @@ void frmTarvik::buildWindow()
 
     cmbVehicles = new QComboBox(this);
     cmbVehicles->setObjectName(QStringLiteral("cmbVehicles"));
-    cmbVehicles->setModel(new VehicleListModel(*m_vehicles, cmbVehicles));
+    cmbVehicles->setModel(new VehicleListModel(Vehicles(), cmbVehicles));
     // Sizing to the contents would measure every entry of a large list.
     cmbVehicles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto *view = qobject_cast<QListView *>(cmbVehicles->view()))
@@ -123,7 +123,7 @@ void frmTarvik::buildWindow()
             cmdSave = new sillyButton(QStringLiteral("Save Changes"), this);
             cmdSave->setObjectName(QStringLiteral("cmdSave"));
             cmdSave->setGeometry(twipRect(5520, 2760, 2295, 615));
-            connect(cmdSave, &sillyButton::Click, this, &frmTarvik::save);
+            connect(cmdSave, &sillyButton::Click, this, [this] { save(this); });
         }
         auto *selector = new QPushButton(QLatin1String(selectors[page].caption), this);
         selector->setObjectName(QLatin1String(selectors[page].name));
@@ -202,7 +202,7 @@ void frmTarvik::addValueField(int index, Page page, int left, int top, int width
     QLineEdit *field = TextField::create(pages[page]);
     field->setObjectName(QStringLiteral("txtValue_%1").arg(index));
     field->setGeometry(twipRect(left, top, width, height));
-    connect(field, &QLineEdit::textChanged, this, [this, index] { valueChanged(index); });
+    connect(field, &QLineEdit::textEdited, this, [this, index] { valueChanged(index); });
     txtValue[index] = field;
     tabStops[page] << field;
 }
@@ -216,12 +216,8 @@ QComboBox *frmTarvik::addChoiceList(const char *name, Page page, const QStringLi
     // No entry is shown until the user first picks one.
     list->setCurrentIndex(-1);
     list->setGeometry(twipRect(left, top, 390, 315));
-    connect(list, &QComboBox::activated, this, [this, list, field](int row) {
-        // A pick is a step of its own, not a keystroke.
-        m_picked = true;
-        txtValue[field]->setText(list->itemText(row));
-        m_picked = false;
-    });
+    connect(list, &QComboBox::activated, this,
+            [this, list, field](int row) { writeField(field, list->itemText(row), Edit::Pick); });
     tabStops[page] << list;
     return list;
 }
@@ -325,12 +321,11 @@ void frmTarvik::buildWheelsPage()
     cmbRims->setGeometry(twipRect(1140, 120, 1995, 315));
     // What is typed merges into keystrokes; a pick from the list, by mouse
     // or by the arrow keys, is a step of its own as in the other lists.
-    connect(cmbRims->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString &text) { writeField(VehicleColumn::WheelModel, text); });
+    connect(cmbRims->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        writeField(VehicleColumn::WheelModel, text, Edit::Typing);
+    });
     connect(cmbRims, &QComboBox::activated, this, [this](int row) {
-        m_picked = true;
-        writeField(VehicleColumn::WheelModel, cmbRims->itemText(row));
-        m_picked = false;
+        writeField(VehicleColumn::WheelModel, cmbRims->itemText(row), Edit::Pick);
     });
 
     txtRimTypes = new QPlainTextEdit(page);
@@ -350,8 +345,9 @@ void frmTarvik::buildWheelsPage()
     txtWheelSize->setObjectName(QStringLiteral("txtWheelSize"));
     txtWheelSize->setValidator(new ValueValidator(VehicleColumn::WheelScale, txtWheelSize));
     txtWheelSize->setGeometry(twipRect(1140, 2940, 1215, 285));
-    connect(txtWheelSize, &QLineEdit::textChanged, this,
-            [this](const QString &text) { writeField(VehicleColumn::WheelScale, text); });
+    connect(txtWheelSize, &QLineEdit::textEdited, this, [this](const QString &text) {
+        writeField(VehicleColumn::WheelScale, text, Edit::Typing);
+    });
 
     tabStops[Wheels] << cmbRims << txtWheelSize;
 }

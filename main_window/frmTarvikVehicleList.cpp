@@ -24,7 +24,7 @@ void frmTarvik::addVehicleListAccess()
 void frmTarvik::ShowAllVehicles()
 {
     if (!m_allVehicles) {
-        m_allVehicles = new VehicleTableWindow(*m_vehicles, *m_history, this);
+        m_allVehicles = new VehicleTableWindow(m_session, m_platform, this);
         connect(m_allVehicles, &VehicleTableWindow::rowChosen, this, &frmTarvik::ShowRow);
         connect(this, &frmTarvik::currentRowChanged, m_allVehicles, &VehicleTableWindow::showRow);
         m_allVehicles->showRow(CurrentRow());

@@ -116,8 +116,8 @@ const Column Columns[VehicleColumn::Count] = {
     {"Anti Dive Multiplier:", "\"Possibly the 'Spoiler Effect' \" - Fennick, sounds good to me.",
      Kind::Number},
     {"Flags:", "Click on the edit button to change these.", Kind::FlagWord},
-    {"Front Lights:", "(0 = long, 1 = small, 2 = big, 3 = tall)", Kind::WholeNumber},
-    {"Rear Lights:", "(0 = long, 1 = small, 2 = big, 3 = tall)", Kind::WholeNumber},
+    {"Front Lights:", "(0 = long, 1 = small, 2 = big, 3 = tall)", Kind::Code},
+    {"Rear Lights:", "(0 = long, 1 = small, 2 = big, 3 = tall)", Kind::Code},
     {"Rim Type:",
      "Choose the type of rims you want on this car. If you are going to use the wheel mod then "
      "just type in the number that you have associated with it.",
@@ -168,6 +168,12 @@ bool holdsNumber(int column)
 {
     const Kind k = kind(column);
     return k != Kind::FlagWord && k != Kind::Choice;
+}
+
+bool isQuantity(int column)
+{
+    const Kind k = kind(column);
+    return k == Kind::Number || k == Kind::WholeNumber;
 }
 
 QString bracket(int column)

@@ -35,6 +35,7 @@ constexpr int RearLights = 31;
 enum class Kind {
     Number,
     WholeNumber,
+    Code, // a whole number that names one of several things, such as a light
     ZeroOrOne,
     FlagWord, // seven hexadecimal characters, written by the flags editor
     Choice,   // one letter of those its help gives
@@ -57,6 +58,9 @@ QString helpText(int column);
 Kind kind(int column);
 // Whether the game reads the column as a number.
 bool holdsNumber(int column);
+// Whether the column holds an amount, which scaling may multiply; a code, a
+// choice, a flag word or a wheel model id is no amount.
+bool isQuantity(int column);
 // The range or the choices as the help writes them ("[0.0-1.0]", "[1/0]");
 // empty when the help gives none.
 QString bracket(int column);

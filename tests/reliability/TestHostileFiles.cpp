@@ -455,7 +455,8 @@ void TestHostileFiles::windowShowsEveryVehicleAndSavesEveryValue()
     QVERIFY(m_game->writeBoth(handling, definition));
     FakePlatform platform;
     platform.stored = m_game->dir();
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
     QVERIFY(WindowKit::startWindow(window));
 
     QList<QLineEdit *> fields;

@@ -1,6 +1,6 @@
 // The desktop as the window tests and the benchmark see it: a settings store
 // held in memory, a folder dialog that answers from a queue, and message
-// boxes and questions that are recorded and answered at once. Nothing here
+// boxes and questions that are recorded and answered at once from queues. Nothing here
 // ever blocks. (Header only: it needs the window library, which the model's
 // tests and the fuzz targets do not link.)
 #pragma once
@@ -45,7 +45,21 @@ public:
     QList<bool> answers;
     QStringList questions;
 
+    // The next answers to questions for a line of text; none left is a
+    // cancel.
+    QStringList textAnswers;
+    QStringList textQuestions;
+
     int endProgramCalls = 0;
+
+    // The texts of the messages shown, first first.
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const Message &message : messages)
+            texts << message.text;
+        return texts;
+    }
 
     QString storedGameDir() override
     {
@@ -78,6 +92,15 @@ public:
     {
         questions << text;
         return !answers.isEmpty() && answers.takeFirst();
+    }
+
+    std::optional<QString> askText(QWidget *, const QString &, const QString &label,
+                                   const QString &) override
+    {
+        textQuestions << label;
+        if (textAnswers.isEmpty())
+            return std::nullopt;
+        return textAnswers.takeFirst();
     }
 
     void endProgram() override { ++endProgramCalls; }
