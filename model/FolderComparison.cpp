@@ -30,6 +30,7 @@ FolderComparison FolderComparison::ofFolder(const QString &dir)
     note(other.HandlingReadOk(), other.HandlingPath(), other.HandlingReadError());
     note(other.IDEReadOk(), other.IDEPath(), other.IDEReadError());
     comparison.m_handlingRead = other.HandlingReadOk();
+    comparison.m_ideRead = other.IDEReadOk();
     return comparison;
 }
 
@@ -62,9 +63,8 @@ FolderComparison FolderComparison::ofOriginals(const GameData &data)
         *ok = true;
         return SplitLines(read.text);
     };
-    bool ideRead = false;
     Lines handling = readOriginal(data.HandlingPath(), &comparison.m_handlingRead);
-    Lines ide = readOriginal(data.IDEPath(), &ideRead);
+    Lines ide = readOriginal(data.IDEPath(), &comparison.m_ideRead);
     comparison.m_other.SetLines(std::move(handling), std::move(ide));
     return comparison;
 }
@@ -105,7 +105,8 @@ FolderComparison::Columns FolderComparison::differences(const GameData &mine, in
     // which settles them without reading a value.
     const bool sameHandling =
         here.handling == there.handling && here.invalidField == there.invalidField;
-    const bool sameIDE = here.ide == there.ide && (here.ideLine < 0) == (there.ideLine < 0);
+    const bool sameIDE =
+        !m_ideRead || (here.ide == there.ide && (here.ideLine < 0) == (there.ideLine < 0));
     if (!sameHandling) {
         const VehicleValues::Handling hereValues(here);
         const VehicleValues::Handling thereValues(there);

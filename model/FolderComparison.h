@@ -41,8 +41,10 @@ public:
     // The files read, and those that could not be.
     const QStringList &readPaths() const { return m_read; }
     const QList<Unread> &unread() const { return m_unread; }
-    // Without the handling file there is nothing to compare.
+    // Without the handling file there is nothing to compare; without the
+    // definition file, the wheel fields are not compared.
     bool handlingRead() const { return m_handlingRead; }
+    bool ideRead() const { return m_ideRead; }
 
     const GameData &other() const { return m_other; }
 
@@ -58,7 +60,8 @@ public:
 
     using Columns = std::bitset<VehicleColumn::Count>;
     // The columns in which the vehicle's values differ from the other's; none
-    // when the other lacks the vehicle.
+    // when the other lacks the vehicle, and no wheel field when the other's
+    // definition file could not be read.
     Columns differences(const GameData &mine, int row) const;
     // The other's value of the vehicle; empty when it lacks the vehicle.
     QByteArray otherValue(int row, int column) const;
@@ -69,6 +72,7 @@ private:
     QStringList m_read;
     QList<Unread> m_unread;
     bool m_handlingRead = false;
+    bool m_ideRead = false;
     std::vector<int> m_otherRow;
     QList<int> m_onlyHere;
     QList<int> m_onlyThere;

@@ -161,12 +161,18 @@ void TestFolderComparison::namesFilesThatCannotBeRead()
     TempGame other;
     QVERIFY(TempGame::write(other.handlingPath(), line("CAR", "v")));
     QVERIFY(QDir().mkpath(other.idePath()));
-    const FolderComparison partly = FolderComparison::ofFolder(other.dir());
+    FolderComparison partly = FolderComparison::ofFolder(other.dir());
     QVERIFY(partly.handlingRead());
+    QVERIFY(!partly.ideRead());
     QCOMPARE(partly.readPaths(), QStringList{other.handlingPath()});
     QCOMPARE(partly.unread().size(), 1);
     QCOMPARE(partly.unread().at(0).path, other.idePath());
     QVERIFY(!partly.unread().at(0).reason.isEmpty());
+    // Its wheel fields are not compared, rather than all taken as empty.
+    GameData mine;
+    mine.SetLines({line("CAR", "v")}, {"90, CAR, car, car, 250, 0.7"});
+    partly.match(mine);
+    QVERIFY(partly.differences(mine, 0).none());
 }
 
 void TestFolderComparison::comparesWithTheOriginalsASaveKept()
