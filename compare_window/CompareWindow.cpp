@@ -5,6 +5,7 @@
 #include "EditHistory.h"
 #include "HistoryKeys.h"
 #include "Platform.h"
+#include "Session.h"
 #include "VehicleTableModel.h"
 
 #include <QAction>
@@ -44,10 +45,11 @@ QWidget *topWindow(QWidget *owner)
 
 } // namespace
 
-CompareWindow::CompareWindow(EditHistory &history, Platform &platform,
-                             FolderComparison comparison, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_history(history), m_vehicles(history.model()),
-      m_platform(platform), m_model(new ComparisonModel(m_vehicles, std::move(comparison), this))
+CompareWindow::CompareWindow(Session &session, Platform &platform, FolderComparison comparison,
+                             QWidget *parent)
+    : QWidget(parent, Qt::Window), m_session(session), m_history(session.history()),
+      m_vehicles(session.vehicles()), m_platform(platform),
+      m_model(new ComparisonModel(m_vehicles, std::move(comparison), this))
 {
     setObjectName(QStringLiteral("frmCompare"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -58,20 +60,20 @@ CompareWindow::CompareWindow(EditHistory &history, Platform &platform,
     showOnlyInOne();
 }
 
-CompareWindow *CompareWindow::compareWithFolder(EditHistory &history, Platform &platform,
+CompareWindow *CompareWindow::compareWithFolder(Session &session, Platform &platform,
                                                 QWidget *owner)
 {
     const QString dir =
         platform.chooseDirectory(owner, QStringLiteral("Choose the game folder to compare with"));
     if (dir.isEmpty())
         return nullptr;
-    return open(history, platform, FolderComparison::ofFolder(dir), owner);
+    return open(session, platform, FolderComparison::ofFolder(dir), owner);
 }
 
-CompareWindow *CompareWindow::compareWithOriginals(EditHistory &history, Platform &platform,
+CompareWindow *CompareWindow::compareWithOriginals(Session &session, Platform &platform,
                                                    QWidget *owner)
 {
-    const GameData &data = history.model().gameData();
+    const GameData &data = session.data();
     if (!FolderComparison::hasOriginals(data)) {
         platform.showMessage(owner, Platform::MessageIcon::Information, Title,
                              QStringLiteral("The editor has kept no originals of this folder's "
@@ -79,10 +81,10 @@ CompareWindow *CompareWindow::compareWithOriginals(EditHistory &history, Platfor
                                             "them."));
         return nullptr;
     }
-    return open(history, platform, FolderComparison::ofOriginals(data), owner);
+    return open(session, platform, FolderComparison::ofOriginals(data), owner);
 }
 
-CompareWindow *CompareWindow::open(EditHistory &history, Platform &platform,
+CompareWindow *CompareWindow::open(Session &session, Platform &platform,
                                    FolderComparison comparison, QWidget *owner)
 {
     if (!comparison.handlingRead()) {
@@ -96,7 +98,7 @@ CompareWindow *CompareWindow::open(EditHistory &history, Platform &platform,
                                  .arg(comparison.name(), reasons.join(u'\n')));
         return nullptr;
     }
-    auto *window = new CompareWindow(history, platform, std::move(comparison), topWindow(owner));
+    auto *window = new CompareWindow(session, platform, std::move(comparison), topWindow(owner));
     window->show();
     window->raise();
     window->activateWindow();
@@ -174,8 +176,7 @@ void CompareWindow::buildWindow()
 
 void CompareWindow::addActions()
 {
-    const auto add = [this](const char *name, const QString &text,
-                            void (CompareWindow::*run)()) {
+    const auto add = [this](const char *name, const QString &text, void (CompareWindow::*run)()) {
         auto *action = new QAction(text, tblDifferences);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, run);

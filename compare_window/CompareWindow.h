@@ -23,6 +23,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+class Session;
 class VehicleTableModel;
 
 class CompareWindow : public QWidget
@@ -30,16 +31,15 @@ class CompareWindow : public QWidget
     Q_OBJECT
 
 public:
-    CompareWindow(EditHistory &history, Platform &platform, FolderComparison comparison,
+    CompareWindow(Session &session, Platform &platform, FolderComparison comparison,
                   QWidget *parent = nullptr);
 
     // Asks for a game folder and opens a window on it; nullptr when the user
     // cancels, or when its handling file cannot be read (a message then names
     // the files and the reasons).
-    static CompareWindow *compareWithFolder(EditHistory &history, Platform &platform,
-                                            QWidget *owner);
+    static CompareWindow *compareWithFolder(Session &session, Platform &platform, QWidget *owner);
     // Opens a window on the originals the editor kept of this folder's files.
-    static CompareWindow *compareWithOriginals(EditHistory &history, Platform &platform,
+    static CompareWindow *compareWithOriginals(Session &session, Platform &platform,
                                                QWidget *owner);
 
     ComparisonModel *model() const { return m_model; }
@@ -53,8 +53,8 @@ public:
     void takeEverything();
 
 private:
-    static CompareWindow *open(EditHistory &history, Platform &platform,
-                               FolderComparison comparison, QWidget *owner);
+    static CompareWindow *open(Session &session, Platform &platform, FolderComparison comparison,
+                               QWidget *owner);
     void buildWindow();
     void addActions();
     QString readText() const;
@@ -65,6 +65,7 @@ private:
     // Takes the other's value of each cell that would change, as one step.
     void take(const QList<QPair<int, int>> &cells);
 
+    Session &m_session;
     EditHistory &m_history;
     VehicleTableModel &m_vehicles;
     Platform &m_platform;

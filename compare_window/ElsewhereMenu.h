@@ -10,8 +10,8 @@
 
 #include <functional>
 
-class EditHistory;
 class Platform;
+class Session;
 class QAction;
 class QWidget;
 
@@ -25,7 +25,7 @@ public:
     using Rows = std::function<QList<int>()>;
     using Row = std::function<int()>;
 
-    ElsewhereMenu(EditHistory &history, Platform &platform, Rows chosenRows, Row currentRow,
+    ElsewhereMenu(Session &session, Platform &platform, Rows chosenRows, Row currentRow,
                   QWidget *owner);
 
     QAction *copyLines() const { return m_copyLines; }
@@ -35,6 +35,13 @@ public:
 
     // All four in menu order, a separator before the comparisons.
     QList<QAction *> actions() const;
+
+    // Adds the entries to a menu, or to a widget whose context menu shows
+    // its actions, after a separator. With keys, copying and pasting lines
+    // take Ctrl+Shift+C and Ctrl+Shift+V wherever the focus is in the
+    // widget, so that a cell being edited keeps its own Ctrl+C and Ctrl+V.
+    enum class Keys { No, Yes };
+    void addTo(QWidget *widget, Keys keys);
 
 private:
     QAction *m_copyLines;

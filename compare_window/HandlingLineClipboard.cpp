@@ -27,9 +27,10 @@ QString shortened(const QString &line)
 
 void copy(const GameData &data, const QList<int> &rows)
 {
-    if (rows.isEmpty())
-        return;
-    QGuiApplication::clipboard()->setText(HandlingPaste::copiedLines(data, rows));
+    // With no vehicle chosen the clipboard keeps what it holds.
+    const QString lines = HandlingPaste::copiedLines(data, rows);
+    if (!lines.isEmpty())
+        QGuiApplication::clipboard()->setText(lines);
 }
 
 PastePreview *paste(EditHistory &history, int chosenRow, Platform &platform, QWidget *owner)

@@ -37,10 +37,10 @@ PastePreview::PastePreview(EditHistory &history, QList<HandlingPaste::PastedLine
     setObjectName(QStringLiteral("dlgPastePreview"));
     setWindowTitle(QStringLiteral("Paste Handling Lines"));
     const GameData &data = m_history.model().gameData();
-    const bool offerChosen =
-        m_lines.size() == 1 && m_chosenRow >= 0 && m_chosenRow < data.VehicleCount() &&
-        VehicleKeys::folded(m_lines.front().identifier) !=
-            VehicleKeys::folded(data.Vehicles().at(m_chosenRow).key);
+    const bool offerChosen = m_lines.size() == 1 && m_chosenRow >= 0 &&
+                             m_chosenRow < data.VehicleCount() &&
+                             VehicleKeys::folded(m_lines.front().identifier) !=
+                                 VehicleKeys::folded(data.Vehicles().at(m_chosenRow).key);
     buildWindow(offerChosen);
     showPlan();
 }
@@ -109,16 +109,15 @@ QString PastePreview::targetText(bool chosen) const
 void PastePreview::showPlan()
 {
     const bool toChosen = optChosenVehicle && optChosenVehicle->isChecked();
-    m_plan = HandlingPaste::plan(m_history.model().gameData(), m_lines,
-                                 toChosen ? m_chosenRow : -1);
+    m_plan =
+        HandlingPaste::plan(m_history.model().gameData(), m_lines, toChosen ? m_chosenRow : -1);
     QSet<int> vehicles;
     for (const HandlingPaste::Change &change : std::as_const(m_plan.changes))
         vehicles.insert(change.row);
-    lblSummary->setText(m_plan.changes.isEmpty()
-                            ? QStringLiteral("No value would change.")
-                            : QStringLiteral("%1 of %2 would change:")
-                                  .arg(counted(m_plan.changes.size(), "value"),
-                                       counted(vehicles.size(), "vehicle")));
+    lblSummary->setText(m_plan.changes.isEmpty() ? QStringLiteral("No value would change.")
+                                                 : QStringLiteral("%1 of %2 would change:")
+                                                       .arg(counted(m_plan.changes.size(), "value"),
+                                                            counted(vehicles.size(), "vehicle")));
     m_changes->setChanges(m_plan.changes);
     tblChanges->resizeColumnsToContents();
     lstIgnored->clear();
@@ -159,8 +158,7 @@ void PastePreview::accept()
         lblSummary->setText(
             QStringLiteral("Nothing was pasted: %1 of %2 cannot be written.")
                 .arg(VehicleColumn::name(refused.column),
-                     Cp1252::decode(
-                         m_history.model().gameData().Vehicles().at(refused.row).key)));
+                     Cp1252::decode(m_history.model().gameData().Vehicles().at(refused.row).key)));
         return;
     }
     QDialog::accept();
