@@ -1,9 +1,13 @@
 #include "FolderComparison.h"
 
-#include "VehicleKeys.h"
+#include "DefinitionLine.h"
+#include "HandlingLine.h"
 #include "VehicleValues.h"
 
 #include <QFileInfo>
+#include <QSet>
+
+#include <utility>
 
 namespace {
 
@@ -15,22 +19,36 @@ QString backupOf(const QString &path)
 
 } // namespace
 
+Lines FolderComparison::readLines(const QString &path, bool *ok)
+{
+    const FileRead read = ReadTextFile(path);
+    *ok = read.ok;
+    if (!read.ok) {
+        m_unread.append({path, read.error});
+        return Lines();
+    }
+    m_read.append(path);
+    return SplitLines(read.text);
+}
+
+void FolderComparison::index()
+{
+    m_lookup.Build(m_handling, m_ide);
+    m_vehicles = ListVehicles(m_handling);
+}
+
 FolderComparison FolderComparison::ofFolder(const QString &dir)
 {
+    // Only lines and lookups, not all that the folder being edited keeps
+    // (each vehicle's rows and lines both ways, the files' hashes): these
+    // files are never edited nor saved.
     FolderComparison comparison;
     comparison.m_name = dir;
-    GameData &other = comparison.m_other;
-    other.Load(dir);
-    const auto note = [&comparison](bool ok, const QString &path, const QString &reason) {
-        if (ok)
-            comparison.m_read.append(path);
-        else
-            comparison.m_unread.append({path, reason});
-    };
-    note(other.HandlingReadOk(), other.HandlingPath(), other.HandlingReadError());
-    note(other.IDEReadOk(), other.IDEPath(), other.IDEReadError());
-    comparison.m_handlingRead = other.HandlingReadOk();
-    comparison.m_ideRead = other.IDEReadOk();
+    comparison.m_handling = comparison.readLines(
+        LocateDataFile(dir, QStringLiteral("handling.cfg")), &comparison.m_handlingRead);
+    comparison.m_ide = comparison.readLines(LocateDataFile(dir, QStringLiteral("default.ide")),
+                                            &comparison.m_ideRead);
+    comparison.index();
     return comparison;
 }
 
@@ -48,59 +66,71 @@ FolderComparison FolderComparison::ofOriginals(const GameData &data)
 {
     FolderComparison comparison;
     comparison.m_name = QStringLiteral("the kept originals");
-    const auto readOriginal = [&comparison](const QString &path, bool *ok) {
-        *ok = false;
-        if (path.isEmpty())
-            return Lines();
-        const QString backup = backupOf(path);
-        const QString source = QFileInfo::exists(backup) ? backup : path;
-        const FileRead read = ReadTextFile(source);
-        if (!read.ok) {
-            comparison.m_unread.append({source, read.error});
-            return Lines();
-        }
-        comparison.m_read.append(source);
-        *ok = true;
-        return SplitLines(read.text);
+    // A file without a backup was never saved over: it is its own original.
+    const auto original = [](const QString &path) {
+        return QFileInfo::exists(backupOf(path)) ? backupOf(path) : path;
     };
-    Lines handling = readOriginal(data.HandlingPath(), &comparison.m_handlingRead);
-    Lines ide = readOriginal(data.IDEPath(), &comparison.m_ideRead);
-    comparison.m_other.SetLines(std::move(handling), std::move(ide));
+    if (!data.HandlingPath().isEmpty()) {
+        comparison.m_handling =
+            comparison.readLines(original(data.HandlingPath()), &comparison.m_handlingRead);
+    }
+    if (!data.IDEPath().isEmpty())
+        comparison.m_ide = comparison.readLines(original(data.IDEPath()), &comparison.m_ideRead);
+    comparison.index();
     return comparison;
 }
 
 void FolderComparison::match(const GameData &mine)
 {
-    const QHash<QByteArray, int> otherRows = VehicleKeys::firstRows(m_other.Vehicles());
-    const QHash<QByteArray, int> myRows = VehicleKeys::firstRows(mine.Vehicles());
-    m_otherRow.assign(size_t(mine.VehicleCount()), -1);
+    m_matches.assign(size_t(mine.VehicleCount()), Match());
     m_onlyHere.clear();
     m_onlyThere.clear();
+    QSet<int> matched;
     for (int row = 0; row < mine.VehicleCount(); ++row) {
-        const int other = otherRows.value(VehicleKeys::folded(mine.Vehicles()[row].key), -1);
-        m_otherRow[size_t(row)] = other;
-        if (other < 0)
+        const std::optional<int> line = m_lookup.FindLine(mine.Vehicles()[row].key);
+        if (!line) {
             m_onlyHere.append(row);
+            continue;
+        }
+        matched.insert(*line);
+        // The definition line of the other's own spelling of the identifier,
+        // as the other folder would find it.
+        const QByteArrayView identifier = HandlingLine::Identifier(m_handling[*line]);
+        m_matches[size_t(row)] = {*line, m_lookup.FindIDELine(m_ide, identifier).value_or(-1)};
     }
-    for (int row = 0; row < m_other.VehicleCount(); ++row) {
-        if (!myRows.contains(VehicleKeys::folded(m_other.Vehicles()[row].key)))
-            m_onlyThere.append(row);
+    for (int entry = 0; entry < m_vehicles.size(); ++entry) {
+        if (!matched.contains(m_lookup.FindLine(m_vehicles[entry].key).value_or(-1)))
+            m_onlyThere.append(entry);
     }
 }
 
-int FolderComparison::otherRow(int row) const
+FolderComparison::Match FolderComparison::matchOf(int row) const
 {
-    return row >= 0 && size_t(row) < m_otherRow.size() ? m_otherRow[size_t(row)] : -1;
+    return row >= 0 && size_t(row) < m_matches.size() ? m_matches[size_t(row)] : Match();
+}
+
+GameData::VehicleState FolderComparison::stateThere(int row) const
+{
+    GameData::VehicleState state;
+    const Match match = matchOf(row);
+    if (match.line >= 0) {
+        state.line = match.line;
+        state.handling = m_handling[match.line];
+    }
+    if (match.ideLine >= 0) {
+        state.ideLine = match.ideLine;
+        state.ide = m_ide[match.ideLine];
+    }
+    return state;
 }
 
 FolderComparison::Columns FolderComparison::differences(const GameData &mine, int row) const
 {
     Columns differ;
-    const int other = otherRow(row);
-    if (other < 0)
+    if (!hasMatch(row))
         return differ;
     const GameData::VehicleState here = mine.StateOf(row);
-    const GameData::VehicleState there = m_other.StateOf(other);
+    const GameData::VehicleState there = stateThere(row);
     // Most vehicles of two copies of a game have lines of the same bytes,
     // which settles them without reading a value.
     const bool sameHandling =
@@ -115,13 +145,22 @@ FolderComparison::Columns FolderComparison::differences(const GameData &mine, in
     }
     if (!sameIDE) {
         for (const int column : {VehicleColumn::WheelModel, VehicleColumn::WheelScale})
-            differ[size_t(column)] = mine.Value(row, column) != m_other.Value(other, column);
+            differ[size_t(column)] = mine.Value(row, column) != otherValue(row, column);
     }
     return differ;
 }
 
 QByteArray FolderComparison::otherValue(int row, int column) const
 {
-    const int other = otherRow(row);
-    return other < 0 ? QByteArray() : m_other.Value(other, column);
+    const GameData::VehicleState there = stateThere(row);
+    if (column >= 0 && column < VehicleColumn::ValueCount)
+        return VehicleValues::Handling(there).value(column).toByteArray();
+    if (!VehicleColumn::isWheel(column) || there.ideLine < 0)
+        return QByteArray();
+    // As GameData reads the wheel fields: from the line with its blanks tidied.
+    QByteArray line = there.ide;
+    const std::optional<DefinitionLine::Wheels> wheels = DefinitionLine::ReadWheels(OneSpace(line));
+    if (!wheels)
+        return QByteArray();
+    return column == VehicleColumn::WheelModel ? wheels->model : wheels->scale;
 }

@@ -68,12 +68,12 @@ void TestFolderComparison::matchesVehiclesByIdentifier()
     QCOMPARE(comparison.name(), other.dir());
     comparison.match(mine);
     // Mine: BUS, CAR, VAN. Theirs: bus, CAR, TRUCK.
-    QCOMPARE(comparison.otherRow(0), 0);
-    QCOMPARE(comparison.otherRow(1), 1);
-    QCOMPARE(comparison.otherRow(2), -1);
+    QVERIFY(comparison.hasMatch(0));
+    QVERIFY(comparison.hasMatch(1));
+    QVERIFY(!comparison.hasMatch(2));
     QCOMPARE(comparison.onlyHere(), QList<int>{2});
     QCOMPARE(comparison.onlyThere(), QList<int>{2});
-    QCOMPARE(comparison.other().Vehicles().at(2).key, QByteArray("TRUCK"));
+    QCOMPARE(comparison.otherVehicles().at(2).key, QByteArray("TRUCK"));
     QVERIFY(comparison.differences(mine, 0).none());
     QVERIFY(comparison.differences(mine, 2).none());
     QCOMPARE(comparison.otherValue(2, 0), QByteArray());
@@ -101,6 +101,10 @@ void TestFolderComparison::differences_data()
     QTest::newRow("no definition line here")
         << car << QByteArray("90, OTHER, other, car, 250, 0.7") << car << ide
         << Columns{VehicleColumn::WheelModel, VehicleColumn::WheelScale};
+    // Their definition line names the vehicle as their handling line spells it.
+    QTest::newRow("another spelling there")
+        << car << ide << line("car", "v") << QByteArray("90, car, car, car, 251, 0.7")
+        << Columns{VehicleColumn::WheelModel};
     QTest::newRow("a shorter line there")
         << car << ide << line("CAR", "v", 30) << ide << Columns{30, 31};
 }
