@@ -60,12 +60,16 @@ std::optional<QString> read(QStringView line, PastedLine *pasted)
     if (!Cp1252::encode(parts.front(), &pasted->identifier))
         return QStringLiteral("Its name holds a character that the game files cannot hold.");
     for (int column = 0; column < HandlingLine::ValueCount; ++column) {
-        const QString value = parts[column + 1].toString();
-        const QString why = VehicleTableModel::whyRefused(column, value);
+        // Asked of the bytes, as the model asks of a batch; of the text only
+        // where a character has no byte, for the message.
+        const QStringView value = parts[column + 1];
+        QByteArray &bytes = pasted->values[size_t(column)];
+        const QString why = Cp1252::encode(value, &bytes)
+                                ? VehicleTableModel::whyRefused(column, bytes)
+                                : VehicleTableModel::whyRefused(column, value.toString());
         if (!why.isEmpty())
             return QStringLiteral("Its %1 (\"%2\") cannot be taken: %3")
-                .arg(VehicleColumn::name(column), value, why);
-        Cp1252::encode(value, &pasted->values[size_t(column)]);
+                .arg(VehicleColumn::name(column), value.toString(), why);
     }
     return std::nullopt;
 }
@@ -119,12 +123,12 @@ namespace {
 
 void addChanges(const GameData &data, const PastedLine &line, int row, Plan *plan)
 {
-    VehicleValues::All before = VehicleValues::of(data, row);
+    const VehicleValues::Handling before(data.StateOf(row));
     for (int column = 0; column < HandlingLine::ValueCount; ++column) {
         const QByteArray &after = line.values[size_t(column)];
-        if (before[size_t(column)] != after)
+        if (before.value(column) != after)
             plan->changes.append(
-                {row, column, std::move(before[size_t(column)]), after, line.number});
+                {row, column, before.value(column).toByteArray(), after, line.number});
     }
 }
 
