@@ -135,6 +135,11 @@ void CompareWindow::buildWindow()
     tblDifferences->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblDifferences->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     tblDifferences->horizontalHeader()->setSectionsMovable(false);
+    // Each column as wide as its header and its widest value among the first
+    // hundred vehicles: measuring the first thousand, as views do unless
+    // told, took 180 to 250 ms of the 270 ms that opening the window on
+    // 10,000 vehicles, half of them differing, took.
+    tblDifferences->horizontalHeader()->setResizeContentsPrecision(100);
     tblDifferences->resizeColumnsToContents();
     layout->addWidget(tblDifferences, 1);
 
@@ -236,7 +241,7 @@ void CompareWindow::showOnlyInOne()
         lines << QStringLiteral("Only in %1 (%2): %3")
                      .arg(comparison.name())
                      .arg(comparison.onlyThere().size())
-                     .arg(names(comparison.other().Vehicles(), comparison.onlyThere()));
+                     .arg(names(comparison.otherVehicles(), comparison.onlyThere()));
     }
     if (lines.isEmpty())
         lines << QStringLiteral("Every vehicle is found in both.");

@@ -66,8 +66,11 @@ private:
     VehicleTableModel &m_vehicles;
     FolderComparison m_comparison;
     // Each vehicle's differences, as compared when its lines last changed.
-    // The row filter, the column filter and every cell's mark ask for them;
-    // comparing a row's 34 values at each ask took MEASURE.
+    // The row filter, every cell's mark and the column filter ask for them,
+    // the last for every vehicle once for each of the 34 columns; comparing
+    // every vehicle once takes 11 to 12 ms at 10,000 vehicles, half of them
+    // differing (the benchmark's model-only figure), about 4 times reading
+    // and splitting the files of both folders.
     std::vector<FolderComparison::Columns> m_differences;
     // The columns shown while only differing columns are.
     FolderComparison::Columns m_shownColumns;

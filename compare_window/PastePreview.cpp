@@ -79,6 +79,10 @@ void PastePreview::buildWindow(bool offerChosen)
     tblChanges->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblChanges->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     tblChanges->horizontalHeader()->setStretchLastSection(true);
+    // Fitted to the first hundred changes, as the compare window is.
+    tblChanges->horizontalHeader()->setResizeContentsPrecision(100);
+    // Fitted to the first hundred changes, as the compare window is.
+    tblChanges->horizontalHeader()->setResizeContentsPrecision(100);
     layout->addWidget(tblChanges, 1);
     lblIgnored = new QLabel(this);
     lblIgnored->setObjectName(QStringLiteral("lblIgnored"));
