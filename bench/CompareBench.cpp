@@ -88,6 +88,22 @@ QString pastedText(const GameData &data, int lines)
     return text.join(u'\n');
 }
 
+// Every vehicle compared once, on the model alone.
+double timeComparison(const GameData &data, const QString &otherDir, int repetitions,
+                      CompareBench::Figures *figures)
+{
+    FolderComparison comparison = FolderComparison::ofFolder(otherDir);
+    comparison.match(data);
+    return Stopwatch::MedianMs(repetitions, [&] {
+        int differ = 0;
+        for (int row = 0; row < data.VehicleCount(); ++row)
+            differ += comparison.differences(data, row).any() ? 1 : 0;
+        if (differ != figures->differing)
+            figures->error =
+                QStringLiteral("%1 vehicles differ, not %2").arg(differ).arg(figures->differing);
+    });
+}
+
 bool runCompare(Session &session, const QString &gameDir, const QString &otherDir, int repetitions,
                 CompareBench::Figures *figures)
 {
@@ -103,20 +119,8 @@ bool runCompare(Session &session, const QString &gameDir, const QString &otherDi
         });
     };
     FakePlatform platform;
-    {
-        FolderComparison comparison = FolderComparison::ofFolder(otherDir);
-        comparison.match(session.data());
-        baseline();
-        figures->compareRows = Stopwatch::MedianMs(repetitions, [&] {
-            int differ = 0;
-            for (int row = 0; row < session.data().VehicleCount(); ++row)
-                differ += comparison.differences(session.data(), row).any() ? 1 : 0;
-            if (differ != figures->differing)
-                figures->error = QStringLiteral("%1 vehicles differ, not %2")
-                                     .arg(differ)
-                                     .arg(figures->differing);
-        });
-    }
+    baseline();
+    figures->compareRows = timeComparison(session.data(), otherDir, repetitions, figures);
     std::unique_ptr<CompareWindow> window;
     baseline();
     figures->open = Stopwatch::MedianMs(
@@ -266,44 +270,46 @@ QString verdict(double ratio, double limit)
 
 } // namespace
 
-void CompareBench::Print(QTextStream &out, const QList<QPair<int, Figures>> &runs)
+namespace {
+
+using Runs = QList<QPair<int, CompareBench::Figures>>;
+
+const CompareBench::Figures *figuresAt(const Runs &runs, int size)
 {
-    out << "\nTaking values from elsewhere: median ms; x base = ratio to the baseline above it, "
-           "x 10000 = ratio to the same figure at 10000 vehicles\n\n";
-    const auto at = [&runs](int size) -> const Figures * {
-        for (const auto &run : runs) {
-            if (run.first == size)
-                return &run.second;
-        }
-        return nullptr;
-    };
-    const Figures *target = at(TargetSize);
+    for (const auto &run : runs) {
+        if (run.first == size)
+            return &run.second;
+    }
+    return nullptr;
+}
+
+void printTable(QTextStream &out, const Runs &runs)
+{
+    const CompareBench::Figures *target = figuresAt(runs, TargetSize);
     const auto line = [&out](const QString &name, int size, double ms, const QString &base,
                              const QString &grown) {
         out << qSetFieldWidth(40) << Qt::left << name << qSetFieldWidth(10) << Qt::right << size
             << qSetFieldWidth(11) << fixed(ms, ms < 10 ? 3 : 1) << qSetFieldWidth(9) << base
             << qSetFieldWidth(9) << grown << qSetFieldWidth(0) << '\n';
     };
+    const auto grownFrom = [target](int size, double ms, double atTarget) {
+        return size > TargetSize && target ? fixed(ms / atTarget, 2) : QStringLiteral("-");
+    };
     for (const Row &row : Rows) {
         for (const auto &[size, figures] : runs) {
             const double ms = figures.*row.value;
             const QString base =
                 row.baseline ? fixed(ms / (figures.*row.baseline), 2) : QStringLiteral("-");
-            const QString grown = size > TargetSize && target
-                                      ? fixed(ms / ((*target).*row.value), 2)
-                                      : QStringLiteral("-");
-            line(QLatin1String(row.name), size, ms, base, grown);
+            line(QLatin1String(row.name), size, ms, base,
+                 grownFrom(size, ms, target ? (*target).*row.value : 0));
         }
+        if (row.value != &CompareBench::Figures::apply)
+            continue;
         // The paste's target is on the preview and its OK together.
-        if (row.value == &Figures::apply) {
-            for (const auto &[size, figures] : runs) {
-                const double ms = figures.preview + figures.apply;
-                const QString grown = size > TargetSize && target
-                                          ? fixed(ms / (target->preview + target->apply), 2)
-                                          : QStringLiteral("-");
-                line(QStringLiteral("paste: preview + OK"), size, ms,
-                     fixed(ms / figures.readPasted, 2), grown);
-            }
+        for (const auto &[size, figures] : runs) {
+            const double ms = figures.preview + figures.apply;
+            line(QStringLiteral("paste: preview + OK"), size, ms, fixed(ms / figures.readPasted, 2),
+                 grownFrom(size, ms, target ? target->preview + target->apply : 0));
         }
     }
     for (const auto &[size, figures] : runs) {
@@ -311,6 +317,11 @@ void CompareBench::Print(QTextStream &out, const QList<QPair<int, Figures>> &run
             << figures.pastedLines << " pasted lines change " << figures.pastedValues
             << " values\n";
     }
+}
+
+void printTargets(QTextStream &out, const Runs &runs)
+{
+    const CompareBench::Figures *target = figuresAt(runs, TargetSize);
     if (!target) {
         out << "No targets: they are set at " << TargetSize << " vehicles.\n";
         return;
@@ -338,4 +349,14 @@ void CompareBench::Print(QTextStream &out, const QList<QPair<int, Figures>> &run
                 << fixed(grown, 2) << "x (limit " << GrowthLimit << "x)\n";
         }
     }
+}
+
+} // namespace
+
+void CompareBench::Print(QTextStream &out, const QList<QPair<int, Figures>> &runs)
+{
+    out << "\nTaking values from elsewhere: median ms; x base = ratio to the baseline above it, "
+           "x 10000 = ratio to the same figure at 10000 vehicles\n\n";
+    printTable(out, runs);
+    printTargets(out, runs);
 }

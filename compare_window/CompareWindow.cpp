@@ -55,6 +55,7 @@ CompareWindow::CompareWindow(Session &session, Platform &platform, FolderCompari
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Compare with %1[*]").arg(m_model->comparison().name()));
     buildWindow();
+    connectWindow();
     addActions();
     updateCount();
     showOnlyInOne();
@@ -162,7 +163,10 @@ void CompareWindow::buildWindow()
     txtOnlyInOne->setMaximumHeight(fontMetrics().height() * 5);
     layout->addWidget(txtOnlyInOne);
     resize(960, 560);
+}
 
+void CompareWindow::connectWindow()
+{
     connect(chkOnlyDiffering, &QCheckBox::toggled, m_model,
             &ComparisonModel::setOnlyDifferingColumns);
     connect(cmdTakeCells, &QPushButton::clicked, this, &CompareWindow::takeSelectedCells);

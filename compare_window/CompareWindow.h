@@ -56,6 +56,8 @@ private:
     static CompareWindow *open(Session &session, Platform &platform, FolderComparison comparison,
                                QWidget *owner);
     void buildWindow();
+    // The controls' signals, and following the rows on show and the history.
+    void connectWindow();
     void addActions();
     QString readText() const;
     void updateCount();
