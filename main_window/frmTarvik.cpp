@@ -164,18 +164,20 @@ void frmTarvik::showForHistory(int row)
 {
     if (row < 0 || row >= Vehicles().rowCount() || row == CurrentRow())
         return;
+    // The step puts back the exact bytes: nothing is tidied for it.
     cmbVehicles->setCurrentIndex(row);
-    showVehicle(GameData::Tidy::No);
+    fillFields(row);
+    emit currentRowChanged(row);
 }
 
-void frmTarvik::showVehicle(GameData::Tidy tidy)
+void frmTarvik::showVehicle()
 {
     const int row = CurrentRow();
     if (row < 0)
         return;
-    // Showing normalises the vehicle's lines but changes none of its values,
-    // so no view needs telling.
-    Vehicles().gameData().ShowVehicle(row, tidy);
+    // Showing tidies the vehicle's lines but changes none of its values, so
+    // no view needs telling.
+    Vehicles().gameData().ShowVehicle(row);
     fillFields(row);
     emit currentRowChanged(row);
 }

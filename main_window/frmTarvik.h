@@ -84,6 +84,10 @@ protected:
 
 private:
     void buildWindow();
+    // The help and contact notes, with their shadows.
+    void buildNotes();
+    // The page selectors, and Save Changes between the third and the fourth.
+    void buildPageSelectors();
     void buildPages();
     void buildGeneralPage();
     void buildEnginePage();
@@ -106,9 +110,8 @@ private:
 
     void startUp();
     void loadGameDir(const QString &dir);
-    // Shows the vehicle chosen in the list; tidy is No when an undo or redo
-    // brings it on show.
-    void showVehicle(GameData::Tidy tidy = GameData::Tidy::Yes);
+    // Shows the vehicle chosen in the list.
+    void showVehicle();
     // Brings the vehicle of an undo or redo on show, tidying nothing.
     void showForHistory(int row);
     void fillFields(int row);

@@ -57,6 +57,29 @@ void frmTarvik::buildWindow()
     addPicture(this, "imgBox", QStringLiteral(":/pictures/imgBox.png"),
                twipRect(60, 600, 5250, 5250));
 
+    buildNotes();
+    buildPages();
+
+    cmdChangeDir = new sillyButton(QStringLiteral("Change Lumo Directory"), this);
+    cmdChangeDir->setObjectName(QStringLiteral("cmdChangeDir"));
+    cmdChangeDir->setGeometry(twipRect(5520, 3540, 2295, 615));
+    connect(cmdChangeDir, &sillyButton::Click, this, &frmTarvik::changeDirectory);
+
+    cmbVehicles = new QComboBox(this);
+    cmbVehicles->setObjectName(QStringLiteral("cmbVehicles"));
+    cmbVehicles->setModel(new VehicleListModel(Vehicles(), cmbVehicles));
+    // Sizing to the contents would measure every entry of a large list.
+    cmbVehicles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto *view = qobject_cast<QListView *>(cmbVehicles->view()))
+        view->setUniformItemSizes(true);
+    cmbVehicles->setGeometry(twipRect(180, 150, 3195, 315));
+    connect(cmbVehicles, &QComboBox::activated, this, [this] { showVehicle(); });
+
+    buildPageSelectors();
+}
+
+void frmTarvik::buildNotes()
+{
     const QFont noteFont = boldArial(9);
     const QString help =
         QStringLiteral("Move the cursor over a description for more detailed help.");
@@ -79,24 +102,10 @@ void frmTarvik::buildWindow()
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
     }
+}
 
-    buildPages();
-
-    cmdChangeDir = new sillyButton(QStringLiteral("Change Lumo Directory"), this);
-    cmdChangeDir->setObjectName(QStringLiteral("cmdChangeDir"));
-    cmdChangeDir->setGeometry(twipRect(5520, 3540, 2295, 615));
-    connect(cmdChangeDir, &sillyButton::Click, this, &frmTarvik::changeDirectory);
-
-    cmbVehicles = new QComboBox(this);
-    cmbVehicles->setObjectName(QStringLiteral("cmbVehicles"));
-    cmbVehicles->setModel(new VehicleListModel(Vehicles(), cmbVehicles));
-    // Sizing to the contents would measure every entry of a large list.
-    cmbVehicles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (auto *view = qobject_cast<QListView *>(cmbVehicles->view()))
-        view->setUniformItemSizes(true);
-    cmbVehicles->setGeometry(twipRect(180, 150, 3195, 315));
-    connect(cmbVehicles, &QComboBox::activated, this, [this] { showVehicle(); });
-
+void frmTarvik::buildPageSelectors()
+{
     pageGroup = new QButtonGroup(this);
     pageGroup->setExclusive(true);
     struct Selector

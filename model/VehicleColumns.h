@@ -69,6 +69,13 @@ std::optional<std::pair<double, double>> range(int column);
 // The texts the help allows, if it lists them ("1", "0").
 QByteArrayList choices(int column);
 
+// Why a value (in the files' bytes) cannot stand in the column: a line break,
+// or a separator of the line it is written into (a blank or tab in a value,
+// a comma in a wheel field); in a wheel field also what reading the line
+// would not give back as it stands (a blank at either end, a tab, two blanks
+// in a row). Empty when it can.
+QString whyRefused(int column, QByteArrayView value);
+
 // The number a value stands for, read as the game reads a number that fills
 // its field: an optional sign, digits with at most one full stop (a digit on
 // one side of it at least), then an optional exponent ("e" or "E", an

@@ -613,7 +613,6 @@ void TestVehicleTableModel::aBatchWritesOnlyTheLineOfItsCell()
         handlingExpected[0] = window.HandlingLines().at(0);
     QCOMPARE(data.HandlingLines(), handlingExpected);
     QCOMPARE(data.IDELines(), ideExpected);
-    QCOMPARE(data.ShownRow(), 1);
     QCOMPARE(data.Value(0, column), window.Value(0, column));
 }
 
