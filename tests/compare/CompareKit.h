@@ -71,6 +71,54 @@ inline QList<CompareWindow *> compareWindows()
     return windows;
 }
 
+using Cell = QPair<int, int>; // a row and a column of the vehicle model
+using Cells = QList<Cell>;
+
+// The names of the vehicles the compare window shows, top to bottom.
+inline QStringList shownNames(const CompareWindow &window)
+{
+    QStringList names;
+    const QAbstractItemModel *model = window.table()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->headerData(row, Qt::Vertical).toString();
+    return names;
+}
+
+// The vehicle model's cells that the compare window marks as differing.
+inline Cells markedCells(const CompareWindow &window)
+{
+    Cells cells;
+    const ComparisonModel *model = window.model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (index.data(ComparisonModel::DiffersRole).toBool()) {
+                const QModelIndex source = model->mapToSource(index);
+                cells << Cell{source.row(), source.column()};
+            }
+        }
+    }
+    return cells;
+}
+
+// Selects the cells in the compare window with Ctrl+clicks, the first a
+// plain click.
+inline void selectCells(const CompareWindow &window, const Cells &cells)
+{
+    QTableView *view = window.table();
+    const QAbstractItemModel *vehicles = window.model()->sourceModel();
+    bool first = true;
+    for (const Cell &cell : cells) {
+        const QModelIndex index =
+            window.model()->mapFromSource(vehicles->index(cell.first, cell.second));
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton,
+                          first ? Qt::NoModifier : Qt::ControlModifier,
+                          view->visualRect(index).center());
+        first = false;
+    }
+}
+
 // The other folder. Its ABC1 is spelt abc1 and weighs 1150.0; it lacks
 // ABC2; its BUS weighs 8100.0 and has engine type P; its BUSTER has the same
 // bytes; its SEDAN1 has the same values, spaced with single blanks, and a

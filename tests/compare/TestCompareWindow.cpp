@@ -21,8 +21,6 @@ using namespace WindowKit;
 
 namespace {
 
-using Cell = QPair<int, int>;
-using Cells = QList<Cell>;
 using Lines = QList<QByteArray>;
 
 constexpr int Mass = 0;
@@ -41,6 +39,7 @@ private slots:
     void cleanup();
 
     void showsTheVehiclesThatDiffer();
+    void opensFromTheAllVehiclesWindow();
     void showsOnlyTheColumnsThatDiffer();
     void takesAsOneUndoStep_data();
     void takesAsOneUndoStep();
@@ -52,11 +51,9 @@ private slots:
 
 private:
     CompareWindow *openOn(const QString &dir);
-    // The names of the vehicles on show, top to bottom.
-    QStringList shownNames() const;
-    // The vehicle model's cells that the window marks as differing.
-    Cells markedCells() const;
-    void select(const Cells &cells);
+    QStringList shownNames() const { return CompareKit::shownNames(*m_compare); }
+    Cells markedCells() const { return CompareKit::markedCells(*m_compare); }
+    void select(const Cells &cells) const { selectCells(*m_compare, cells); }
     Lines lines() const { return m_window->Data().HandlingLines(); }
     Lines ideLines() const { return m_window->Data().IDELines(); }
     QUndoStack *stack() const { return m_window->History().stack(); }
@@ -104,46 +101,6 @@ CompareWindow *TestCompareWindow::openOn(const QString &dir)
     return m_compare;
 }
 
-QStringList TestCompareWindow::shownNames() const
-{
-    QStringList names;
-    const QAbstractItemModel *model = m_compare->table()->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        names << model->headerData(row, Qt::Vertical).toString();
-    return names;
-}
-
-Cells TestCompareWindow::markedCells() const
-{
-    Cells cells;
-    const ComparisonModel *model = m_compare->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        for (int column = 0; column < model->columnCount(); ++column) {
-            const QModelIndex index = model->index(row, column);
-            if (index.data(ComparisonModel::DiffersRole).toBool()) {
-                const QModelIndex source = model->mapToSource(index);
-                cells << Cell{source.row(), source.column()};
-            }
-        }
-    }
-    return cells;
-}
-
-void TestCompareWindow::select(const Cells &cells)
-{
-    QTableView *view = m_compare->table();
-    bool first = true;
-    for (const Cell &cell : cells) {
-        const QModelIndex index =
-            m_compare->model()->mapFromSource(m_window->Vehicles().index(cell.first, cell.second));
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton,
-                          first ? Qt::NoModifier : Qt::ControlModifier,
-                          view->visualRect(index).center());
-        first = false;
-    }
-}
-
 void TestCompareWindow::showsTheVehiclesThatDiffer()
 {
     QVERIFY(openOn(m_other->dir()));
@@ -166,6 +123,26 @@ void TestCompareWindow::showsTheVehiclesThatDiffer()
     QCOMPARE(
         m_compare->findChild<QPlainTextEdit *>(QStringLiteral("txtOnlyInOne"))->toPlainText(),
         QStringLiteral("Only in this folder (1): ABC2\nOnly in %1 (1): VAN").arg(m_other->dir()));
+}
+
+void TestCompareWindow::opensFromTheAllVehiclesWindow()
+{
+    VehicleTableWindow *table = TableKit::openTable(*m_window);
+    QVERIFY(table);
+    QAction *compare = nullptr;
+    for (QAction *action : table->table()->actions()) {
+        if (action->objectName() == QLatin1String("actCompareWithFolder"))
+            compare = action;
+    }
+    QVERIFY(compare);
+    m_platform->directoryAnswers = QStringList{m_other->dir()};
+    compare->trigger();
+    QCOMPARE(compareWindows().size(), 1);
+    m_compare = compareWindows().front();
+    QCOMPARE(shownNames(),
+             (QStringList{QStringLiteral("ABC"), QStringLiteral("BUS"), QStringLiteral("SEDAN")}));
+    // It belongs to the editor window, not to the window it was opened from.
+    QCOMPARE(m_compare->parentWidget(), m_window);
 }
 
 void TestCompareWindow::showsOnlyTheColumnsThatDiffer()
