@@ -139,7 +139,7 @@ void CompareWindow::buildWindow()
     // Each column as wide as its header and its widest value among the first
     // hundred vehicles: measuring the first thousand, as views do unless
     // told, took 180 to 250 ms of the 270 ms that opening the window on
-    // 10,000 vehicles, half of them differing, took.
+    // 10,000 vehicles, half of them differing, took on a busy machine.
     tblDifferences->horizontalHeader()->setResizeContentsPrecision(100);
     tblDifferences->resizeColumnsToContents();
     layout->addWidget(tblDifferences, 1);

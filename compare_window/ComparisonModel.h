@@ -68,9 +68,9 @@ private:
     // Each vehicle's differences, as compared when its lines last changed.
     // The row filter, every cell's mark and the column filter ask for them,
     // the last for every vehicle once for each of the 34 columns; comparing
-    // every vehicle once takes 11 to 12 ms at 10,000 vehicles, half of them
-    // differing (the benchmark's model-only figure), about 4 times reading
-    // and splitting the files of both folders.
+    // every vehicle once took 5 to 7 ms at 10,000 vehicles, half of them
+    // differing, 2 to 3 times reading and splitting the files of both
+    // folders (the benchmark's model-only figure).
     std::vector<FolderComparison::Columns> m_differences;
     // The columns shown while only differing columns are.
     FolderComparison::Columns m_shownColumns;
