@@ -191,8 +191,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     GameData game;
     game.SetLines(handling, ide);
+    // Only a vehicle of the list can be shown, as in the window.
     ShownVehicle fields(game);
-    for (qsizetype i = 0; i < keys.size() && i < VehiclesShown; ++i)
-        checkVehicle(game, fields, keys, keys[i], seed + unsigned(i));
+    const QList<VehicleEntry> &entries = game.Vehicles();
+    for (qsizetype i = 0; i < entries.size() && i < VehiclesShown; ++i)
+        checkVehicle(game, fields, keys, entries[i].key, seed + unsigned(i));
     return 0;
 }

@@ -291,11 +291,12 @@ bool GameData::SetValue(int row, int column, QByteArrayView value, Show show)
 {
     if (!HasColumn(row, column) || !VehicleColumn::whyRefused(column, value).isEmpty())
         return false;
-    if (show == Show::First)
-        ShowVehicle(row);
-    // A value given its own text changes nothing more, as a field does not.
+    // A value given its own text changes nothing, as a field given its own
+    // text does not.
     if (value == Value(row, column))
         return true;
+    if (show == Show::First)
+        ShowVehicle(row);
     if (column < VehicleColumn::ValueCount) {
         UpdateVehic(*lineOf(row), column, value);
         return true;
