@@ -10,6 +10,7 @@
 #include "Baselines.h"
 #include "BenchApplication.h"
 #include "BenchReport.h"
+#include "CompareBench.h"
 #include "GameFolderGenerator.h"
 #include "ModelBench.h"
 #include "PeakMemory.h"
@@ -98,6 +99,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(emptyDir);
 
     BenchReport report;
+    QList<QPair<int, CompareBench::Figures>> compareRuns;
     QString error;
     const qint64 emptyPeak =
         PeakMemory::InChild({QStringLiteral("--peak-memory"), emptyDir}, MemoryRuns, &error);
@@ -206,6 +208,13 @@ int main(int argc, char *argv[])
         report.AddTime(BenchReport::Figure::TableScale, size, table.scaleColumn);
         report.AddTime(BenchReport::Figure::TableUndoScale, size, table.undoScale);
 
+        const CompareBench::Figures compare = CompareBench::Run(gameDir, repetitions);
+        if (!compare.ok) {
+            err() << "compare: " << compare.error << '\n';
+            return 1;
+        }
+        compareRuns.append({size, compare});
+
         const qint64 peak =
             PeakMemory::InChild({QStringLiteral("--peak-memory"), gameDir}, MemoryRuns, &error);
         if (peak < 0) {
@@ -217,5 +226,6 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     report.Print(out);
+    CompareBench::Print(out, compareRuns);
     return 0;
 }

@@ -3,6 +3,7 @@
 // the other windows.
 #include "frmTarvik.h"
 
+#include "ElsewhereMenu.h"
 #include "VehicleTableWindow.h"
 
 #include <QAction>
@@ -19,6 +20,12 @@ void frmTarvik::addVehicleListAccess()
     addAction(showAll);
     vehicleListMenu->addSeparator();
     vehicleListMenu->addAction(showAll);
+    // Values from elsewhere, for the vehicle on show.
+    auto *elsewhere = new ElsewhereMenu(
+        m_session, m_platform, [this] { return QList<int>{CurrentRow()}; },
+        [this] { return CurrentRow(); }, this);
+    elsewhere->copyLines()->setText(QStringLiteral("Copy handling line"));
+    elsewhere->addTo(vehicleListMenu, ElsewhereMenu::Keys::No);
 }
 
 void frmTarvik::ShowAllVehicles()

@@ -1,20 +1,12 @@
 #include "LineLookup.h"
 
-#include "Cp1252.h"
 #include "DefinitionLine.h"
 #include "HandlingLine.h"
+#include "VehicleKeys.h"
 
 #include <algorithm>
 
 namespace {
-
-QByteArray folded(QByteArrayView text)
-{
-    QByteArray result(text.size(), Qt::Uninitialized);
-    std::transform(text.begin(), text.end(), result.begin(),
-                   [](char c) { return char(Cp1252::toLower(static_cast<unsigned char>(c))); });
-    return result;
-}
 
 // A key with a separator in it can never be one word of a definition line,
 // so no word is looked up for it: such keys are found by scanning.
@@ -38,7 +30,7 @@ void LineLookup::Build(const Lines &handling, const Lines &ide)
         const QByteArrayView id = HandlingLine::Identifier(handling[i]);
         if (id.isEmpty())
             continue;
-        m_lines.insert(folded(id), int(i));
+        m_lines.insert(VehicleKeys::folded(id), int(i));
         if (isWordKey(id))
             m_definitions.insert(id.toByteArray(), -1);
     }
@@ -57,7 +49,7 @@ std::optional<int> LineLookup::FindLine(QByteArrayView key) const
 {
     if (key.isEmpty())
         return std::nullopt;
-    const auto found = m_lines.constFind(folded(key));
+    const auto found = m_lines.constFind(VehicleKeys::folded(key));
     if (found == m_lines.constEnd())
         return std::nullopt;
     return found.value();
