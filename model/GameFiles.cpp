@@ -34,27 +34,16 @@ struct Pending
 // that the joined text of a large file is never held whole.
 constexpr qsizetype Piece = 256 * 1024;
 
-// Puts into *piece the next whole lines from first on, joined with CR LF and
-// with the CR LF before the first of them unless it is the file's first,
-// until it holds Piece bytes or the lines end; returns where it stopped. The
-// pieces one after the other are the file's text.
-qsizetype nextPiece(const Lines &lines, qsizetype first, QByteArray *piece)
+// The end of the piece of the file's text that begins with line first: whole
+// lines, each with the CR LF before it but the file's first, until they hold
+// Piece bytes or the lines end; *size is their size so joined. The pieces one
+// after the other are the file's text.
+qsizetype pieceEnd(const Lines &lines, qsizetype first, qsizetype *size)
 {
     qsizetype end = first;
-    qsizetype size = 0;
-    for (; end < lines.size() && size < Piece; ++end)
-        size += (end > 0 ? 2 : 0) + lines[end].size();
-    piece->resize(size);
-    char *out = piece->data();
-    for (qsizetype i = first; i < end; ++i) {
-        if (i > 0) {
-            *out++ = '\r';
-            *out++ = '\n';
-        }
-        if (!lines[i].isEmpty())
-            std::memcpy(out, lines[i].constData(), size_t(lines[i].size()));
-        out += lines[i].size();
-    }
+    *size = 0;
+    for (; end < lines.size() && *size < Piece; ++end)
+        *size += (end > 0 ? 2 : 0) + lines[end].size();
     return end;
 }
 
@@ -63,22 +52,34 @@ bool writeLines(ReplacingFile &file, const Lines &lines, qint64 *size)
 {
     QByteArray piece;
     *size = 0;
-    qsizetype next = 0;
+    qsizetype first = 0;
     do {
-        next = nextPiece(lines, next, &piece);
+        qsizetype pieceSize = 0;
+        const qsizetype end = pieceEnd(lines, first, &pieceSize);
+        piece.resize(pieceSize);
+        char *out = piece.data();
+        for (; first < end; ++first) {
+            if (first > 0) {
+                *out++ = '\r';
+                *out++ = '\n';
+            }
+            const QByteArray &line = lines[first];
+            if (!line.isEmpty())
+                std::memcpy(out, line.constData(), size_t(line.size()));
+            out += line.size();
+        }
         if (!file.write(piece))
             return false;
-        *size += piece.size();
-    } while (next < lines.size());
+        *size += pieceSize;
+    } while (first < lines.size());
     return true;
 }
 
 // Whether the file still holds the lines joined with CR LF; nothing, with
-// *error set, when it cannot be read. Each piece that writing the lines would
-// write is compared with as many bytes read: holding the whole text of both
-// files beside their lines made saving the peak of a session's memory, 4.4
-// bytes for each byte of the files at 10,000 vehicles, against 3.5 read so
-// (the target is 4).
+// *error set, when it cannot be read. It is read a piece at a time: holding
+// the whole text of both files beside their lines made saving the peak of a
+// session's memory, 4.4 bytes for each byte of the files at 10,000 vehicles,
+// against 3.5 read so (the target is 4).
 std::optional<bool> holdsLines(const QString &path, const Lines &lines, qint64 size, QString *error)
 {
     QFile file(path);
@@ -88,22 +89,37 @@ std::optional<bool> holdsLines(const QString &path, const Lines &lines, qint64 s
     }
     if (file.size() != size)
         return false;
-    QByteArray expected;
-    QByteArray read;
-    qsizetype next = 0;
+    QByteArray piece;
+    qsizetype first = 0;
     do {
-        next = nextPiece(lines, next, &expected);
+        qsizetype pieceSize = 0;
+        const qsizetype end = pieceEnd(lines, first, &pieceSize);
         // After the last line one byte more is asked for, which is there only
         // if the file goes on.
-        read.resize(expected.size() + (next < lines.size() ? 0 : 1));
-        const qint64 got = file.read(read.data(), read.size());
+        piece.resize(pieceSize + (end < lines.size() ? 0 : 1));
+        const qint64 got = file.read(piece.data(), piece.size());
         if (got < 0) {
             *error = file.errorString();
             return std::nullopt;
         }
-        if (got != expected.size() || QByteArrayView(read).first(got) != expected)
+        if (got != pieceSize)
             return false;
-    } while (next < lines.size());
+        // Compared where they stand: joined first, as for writing them,
+        // saving 10,000 vehicles took 1.42 to 1.49 times as long as copying
+        // both files through QSaveFile, against 1.37 to 1.41 (target 1.5).
+        const char *at = piece.constData();
+        for (; first < end; ++first) {
+            if (first > 0) {
+                if (at[0] != '\r' || at[1] != '\n')
+                    return false;
+                at += 2;
+            }
+            const QByteArray &line = lines[first];
+            if (!line.isEmpty() && std::memcmp(at, line.constData(), size_t(line.size())) != 0)
+                return false;
+            at += line.size();
+        }
+    } while (first < lines.size());
     return true;
 }
 

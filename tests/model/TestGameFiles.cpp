@@ -59,6 +59,7 @@ private slots:
     void changedOnDisk();
     void largeFileSavedWholeAndAnyChangeFound_data();
     void largeFileSavedWholeAndAnyChangeFound();
+    void changeOfAnyLineOrBreakOfALargeFileFound();
     void failedStepChangesNothing_data();
     void failedStepChangesNothing();
     void rollbackFails_data();
@@ -343,6 +344,43 @@ void TestGameFiles::largeFileSavedWholeAndAnyChangeFound()
     // What was written is what the next save compares the file with.
     const SaveResult again = SaveDataFiles(files(), SaveOptions(), FileWriter::system());
     QVERIFY2(again.ok(), qPrintable(again.reason));
+}
+
+void TestGameFiles::changeOfAnyLineOrBreakOfALargeFileFound()
+{
+    // Few lines, each long enough that the file is read back in several
+    // pieces of a few lines each: every line and every line break in turn is
+    // the one another program changed.
+    QByteArrayList lines;
+    for (int i = 0; i < 40; ++i)
+        lines.append("CAR" + QByteArray::number(i) + ' ' + QByteArray(15000 + 997 * i, '1'));
+    const QByteArray handling = JoinLines(lines);
+    QVERIFY(m_game->writeBoth(handling, Definition));
+    loadAndEdit();
+    QVERIFY(SaveDataFiles(files(), SaveOptions(), FileWriter::system()).ok());
+    QCOMPARE(TempGame::read(m_game->handlingPath()), m_newHandling);
+
+    QList<qsizetype> changes;
+    qsizetype end = 0;
+    for (const QByteArray &line : m_handling.lines) {
+        changes << end << end + line.size() - 1; // the line's first and last byte
+        end += line.size();
+        if (end < m_newHandling.size())
+            changes << end << end + 1; // its CR and its LF
+        end += 2;
+    }
+    for (const qsizetype at : std::as_const(changes)) {
+        QByteArray onDisk = m_newHandling;
+        onDisk[at] = onDisk[at] == 'x' ? 'y' : 'x';
+        QVERIFY(TempGame::write(m_game->handlingPath(), onDisk));
+        FailingWriter writer;
+        const SaveResult result = SaveDataFiles(files(), SaveOptions(), writer);
+        QVERIFY2(result.status == SaveResult::Status::ChangedOnDisk,
+                 qPrintable(QStringLiteral("byte %1 of %2").arg(at).arg(onDisk.size())));
+        QCOMPARE(writer.log(), QStringList());
+    }
+    QVERIFY(TempGame::write(m_game->handlingPath(), m_newHandling));
+    QVERIFY(SaveDataFiles(files(), SaveOptions(), FileWriter::system()).ok());
 }
 
 void TestGameFiles::failedStepChangesNothing_data()
