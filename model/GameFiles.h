@@ -17,9 +17,10 @@ struct DataFile
     Lines lines;
     bool readOk = false;
     QString readError; // the system's reason when !readOk
-    // The lines as last read from or written to disk: another program has
-    // changed the file since when it no longer holds them joined. Lines that
-    // are not changed share their bytes with these.
+    // The lines as last read from or written to disk, and the size of their
+    // text: another program has changed the file since when it no longer
+    // holds them joined. Lines that are not changed share their bytes with
+    // these.
     Lines saved;
     qint64 diskSize = -1;
 };
