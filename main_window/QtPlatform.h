@@ -1,5 +1,6 @@
 // The desktop as the running program sees it: the per-user settings store,
-// Qt's folder dialog and message boxes, and the application's event loop.
+// Qt's folder and file dialogs and message boxes, and the application's
+// event loop.
 #pragma once
 
 #include "Platform.h"
@@ -10,6 +11,8 @@ public:
     QString storedGameDir() override;
     void storeGameDir(const QString &dir) override;
     QString chooseDirectory(QWidget *owner, const QString &title) override;
+    QString chooseSaveFile(QWidget *owner, const QString &title, const QString &suggested,
+                           const QString &filter) override;
     void showMessage(QWidget *owner, MessageIcon icon, const QString &title,
                      const QString &text) override;
     bool askYesNo(QWidget *owner, const QString &title, const QString &text) override;

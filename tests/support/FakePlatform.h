@@ -1,5 +1,5 @@
 // The desktop as the window tests and the benchmark see it: a settings store
-// held in memory, a folder dialog that answers from a queue, and message
+// held in memory, folder and file dialogs that answer from queues, and message
 // boxes and questions that are recorded and answered at once. Nothing here
 // ever blocks. (Header only: it needs the window library, which the model's
 // tests and the fuzz targets do not link.)
@@ -39,6 +39,11 @@ public:
     QStringList directoryAnswers;
     QStringList directoryTitles;
 
+    // The file dialog's next answers, first first, as directoryAnswers; and
+    // the paths it was asked to start at.
+    QStringList saveFileAnswers;
+    QStringList saveFileSuggestions;
+
     QList<Message> messages;
 
     // The next answers to yes/no questions; no answer left is a no.
@@ -66,6 +71,13 @@ public:
     {
         directoryTitles << title;
         return directoryAnswers.isEmpty() ? QString() : directoryAnswers.takeFirst();
+    }
+
+    QString chooseSaveFile(QWidget *, const QString &, const QString &suggested,
+                           const QString &) override
+    {
+        saveFileSuggestions << suggested;
+        return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.takeFirst();
     }
 
     void showMessage(QWidget *, MessageIcon icon, const QString &title,
