@@ -120,10 +120,14 @@ QPointF ChartPlot::place(double across, double up) const
     const QRectF a = area();
     if (!m_across || !m_up)
         return a.bottomLeft();
-    const double acrossSpan = m_across->max() - m_across->min();
-    const double upSpan = m_up->max() - m_up->min();
-    return {a.left() + (acrossSpan > 0 ? (across - m_across->min()) / acrossSpan * a.width() : 0),
-            a.bottom() - (upSpan > 0 ? (up - m_up->min()) / upSpan * a.height() : 0)};
+    // Halves all round, so that no difference of two numbers a file may
+    // hold overflows.
+    const auto share = [](double value, const QValueAxis &axis) {
+        const double span = axis.max() / 2 - axis.min() / 2;
+        return span > 0 ? (value / 2 - axis.min() / 2) / span : 0.0;
+    };
+    return {a.left() + share(across, *m_across) * a.width(),
+            a.bottom() - share(up, *m_up) * a.height()};
 }
 
 double ChartPlot::zeroUp() const
@@ -221,9 +225,16 @@ void ChartPlot::paintPoints(QPainter &painter) const
     const QImage plain = marker(PointRadius, PlainFill, PlainEdge, ratio);
     const QImage changed = marker(PointRadius, ChangedFill, ChangedEdge, ratio);
     const QPointF offset(plain.width() / ratio / 2, plain.height() / ratio / 2);
-    for (const Mark &mark : m_marks)
-        painter.drawImage(place(mark.across, mark.up) - offset, mark.changed ? changed : plain);
-    if (const Mark *mark = current()) {
+    // Off the plot nothing is drawn (the raster engine fails on images placed
+    // far outside it).
+    const QRectF shown = area().adjusted(-offset.x(), -offset.y(), offset.x(), offset.y());
+    for (const Mark &mark : m_marks) {
+        const QPointF centre = place(mark.across, mark.up);
+        if (shown.contains(centre))
+            painter.drawImage(centre - offset, mark.changed ? changed : plain);
+    }
+    const Mark *mark = current();
+    if (mark && shown.contains(place(mark->across, mark->up))) {
         const QImage highlight = marker(CurrentRadius, CurrentFill, Qt::white, ratio);
         const QPointF middle(highlight.width() / ratio / 2, highlight.height() / ratio / 2);
         painter.drawImage(place(mark->across, mark->up) - middle, highlight);
@@ -292,9 +303,19 @@ QPointF ChartPlot::pointOn(int index) const
     return {bar.center().x(), mark.up >= 0 ? bar.top() + 0.5 : bar.bottom() - 0.5};
 }
 
+void ChartPlot::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    pointerAt(event->scenePos());
+}
+
 void ChartPlot::hoverMoveEvent(QGraphicsSceneHoverEvent *event)
 {
-    const int index = markAt(event->scenePos());
+    pointerAt(event->scenePos());
+}
+
+void ChartPlot::pointerAt(const QPointF &point)
+{
+    const int index = markAt(point);
     if (index < 0) {
         setToolTip(QString());
         unsetCursor();

@@ -62,6 +62,7 @@ signals:
     void rowClicked(int row);
 
 protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverMoveEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -78,6 +79,8 @@ private:
     void paintBars(QPainter &painter) const;
     void paintDenseBars(QPainter &painter) const;
     void paintPoints(QPainter &painter) const;
+    // The tooltip and the pointer's shape where it rests.
+    void pointerAt(const QPointF &point);
     int barAt(const QPointF &point) const;
     int pointAt(const QPointF &point) const;
     const ChartSeries::Mark *current() const;

@@ -308,10 +308,9 @@ QString ChartWindow::leftOutText(int leftOut) const
 {
     if (leftOut == 0)
         return QString();
-    const QString values = twoValues() ? QStringLiteral("%1 or %2")
-                                             .arg(VehicleColumn::name(firstColumn()),
-                                                  VehicleColumn::name(secondColumn()))
-                                       : VehicleColumn::name(firstColumn());
+    QString values = VehicleColumn::name(firstColumn());
+    if (twoValues() && secondColumn() != firstColumn())
+        values += QStringLiteral(" or ") + VehicleColumn::name(secondColumn());
     if (leftOut == 1)
         return QStringLiteral("1 vehicle left out: its %1 is not a number").arg(values);
     return QStringLiteral("%1 vehicles left out: their %2 is not a number")
