@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "QtPlatform.h"
+#include "Session.h"
 #include "frmTarvik.h"
 
 #include <QApplication>
@@ -32,8 +33,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tarvik.png")));
 
+    // The vehicles, their item model and the undo history, shared by every
+    // window for the whole run.
+    Session session;
     QtPlatform platform;
-    frmTarvik window(platform);
+    frmTarvik window(session, platform);
     window.setGameDirForThisRun(command.gameDir);
     window.show();
     // The game folder is asked for once the window is active; without a window

@@ -6,6 +6,7 @@
 #include "EditHistory.h"
 #include "FakePlatform.h"
 #include "GameData.h"
+#include "Session.h"
 #include "Stopwatch.h"
 #include "TableText.h"
 #include "VehicleTableModel.h"
@@ -50,10 +51,10 @@ void scaleMasses(EditHistory &history)
 ChartBench::Figures ChartBench::Run(const QString &gameDir, int repetitions)
 {
     Figures figures;
-    GameData data;
-    VehicleTableModel vehicles(data);
-    EditHistory history(vehicles);
-    vehicles.load(gameDir);
+    Session session;
+    session.load(gameDir);
+    VehicleTableModel &vehicles = session.vehicles();
+    EditHistory &history = session.history();
     if (vehicles.rowCount() == 0) {
         figures.error = QStringLiteral("no vehicles in %1").arg(gameDir);
         return figures;
@@ -81,7 +82,7 @@ ChartBench::Figures ChartBench::Run(const QString &gameDir, int repetitions)
     figures.open = Stopwatch::MedianMs(
         repetitions,
         [&] {
-            window = std::make_unique<ChartWindow>(vehicles, history, platform);
+            window = std::make_unique<ChartWindow>(session, platform);
             window->show();
             settle(*window);
         },

@@ -2,9 +2,10 @@
 
 #include "Baselines.h"
 #include "EditHistory.h"
+#include "FakePlatform.h"
 #include "GameData.h"
+#include "Session.h"
 #include "Stopwatch.h"
-#include "TableDialogs.h"
 #include "VehicleTableModel.h"
 #include "VehicleTableWindow.h"
 
@@ -22,25 +23,6 @@ namespace {
 // The first value of a handling line.
 constexpr int MassColumn = 0;
 
-// Answers every question at once with the scale factor and counts messages.
-class BenchDialogs : public TableDialogs
-{
-public:
-    int messages = 0;
-    QString lastMessage;
-
-    std::optional<QString> askText(QWidget *, const QString &, const QString &,
-                                   const QString &) override
-    {
-        return QStringLiteral("1.1");
-    }
-    void showMessage(QWidget *, const QString &, const QString &text) override
-    {
-        ++messages;
-        lastMessage = text;
-    }
-};
-
 // Lets the window lay itself out and paints it, as its first showing does.
 void settle(QWidget &window)
 {
@@ -54,10 +36,10 @@ void settle(QWidget &window)
 TableBench::Figures TableBench::Run(const QString &gameDir, int repetitions)
 {
     Figures figures;
-    GameData data;
-    VehicleTableModel vehicles(data);
-    EditHistory history(vehicles);
-    vehicles.load(gameDir);
+    Session session;
+    VehicleTableModel &vehicles = session.vehicles();
+    EditHistory &history = session.history();
+    session.load(gameDir);
     const int rows = vehicles.rowCount();
     if (rows == 0) {
         figures.error = QStringLiteral("no vehicles in %1").arg(gameDir);
@@ -69,19 +51,19 @@ TableBench::Figures TableBench::Run(const QString &gameDir, int repetitions)
         return Stopwatch::MedianMs(repetitions, [&] { split = baselines.ReadAndSplit(); });
     };
     QList<double> splitTimes;
-    BenchDialogs dialogs;
+    // Every question for a text (the scale factor) is answered at once.
+    FakePlatform platform;
 
     splitTimes << baseline();
     std::unique_ptr<VehicleTableWindow> window;
     figures.open = Stopwatch::MedianMs(
         repetitions,
         [&] {
-            window = std::make_unique<VehicleTableWindow>(vehicles, history);
+            window = std::make_unique<VehicleTableWindow>(session, platform);
             window->show();
             settle(*window);
         },
         [&] { window.reset(); });
-    window->setDialogs(dialogs);
     QTableView *table = window->table();
     window->activateWindow();
 
@@ -131,6 +113,7 @@ TableBench::Figures TableBench::Run(const QString &gameDir, int repetitions)
     QList<double> scaleTimes;
     QList<double> undoTimes;
     for (int run = 0; run < repetitions; ++run) {
+        platform.textAnswers = QStringList{QStringLiteral("1.1")};
         table->clearSelection();
         table->selectColumn(MassColumn);
         settle(*window);
@@ -140,7 +123,8 @@ TableBench::Figures TableBench::Run(const QString &gameDir, int repetitions)
         });
         if (vehicles.index(0, MassColumn).data().toString() == firstMass ||
             history.stack()->count() != 1) {
-            figures.error = QStringLiteral("scaling changed nothing: %1").arg(dialogs.lastMessage);
+            figures.error = QStringLiteral("scaling changed nothing: %1")
+                                .arg(platform.messageTexts().join(u' '));
             return figures;
         }
         undoTimes << Stopwatch::MedianMs(1, [&] {
@@ -156,8 +140,8 @@ TableBench::Figures TableBench::Run(const QString &gameDir, int repetitions)
     figures.scaleColumn = Stopwatch::Median(scaleTimes);
     figures.undoScale = Stopwatch::Median(undoTimes);
     figures.readAndSplit = Stopwatch::Median(splitTimes);
-    figures.ok = dialogs.messages == 0;
+    figures.ok = platform.messages.isEmpty();
     if (!figures.ok)
-        figures.error = dialogs.lastMessage;
+        figures.error = platform.messageTexts().join(u' ');
     return figures;
 }

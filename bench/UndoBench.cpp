@@ -47,7 +47,8 @@ UndoBench::Figures UndoBench::Run(const QString &gameDir, int repetitions)
     Figures figures;
     FakePlatform platform;
     platform.stored = gameDir;
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
     auto *list = window.findChild<QComboBox *>(QStringLiteral("cmbVehicles"));
     auto *mass = window.findChild<QLineEdit *>(QStringLiteral("txtValue_0"));
     auto *revertAll = window.findChild<QAction *>(QStringLiteral("actRevertAllVehicles"));

@@ -142,10 +142,13 @@ WindowBench::Figures WindowBench::Run(const QString &gameDir, int repetitions,
 
     // A fresh window for every start-up; building and closing it is not timed.
     QList<double> startUps;
+    // A fresh session too, as a program just started makes it.
+    std::unique_ptr<::Session> session;
     std::unique_ptr<frmTarvik> window;
     for (int i = 0; i < repetitions; ++i) {
         window.reset();
-        window = std::make_unique<frmTarvik>(platform);
+        session = std::make_unique<::Session>();
+        window = std::make_unique<frmTarvik>(*session, platform);
         if (interleaved.beforeStartUp)
             interleaved.beforeStartUp();
         const double ms = startWindow(*window, platform);
@@ -230,7 +233,8 @@ bool WindowBench::Session(const QString &gameDir, QString *error)
 {
     FakePlatform platform;
     platform.stored = gameDir;
-    frmTarvik window(platform);
+    ::Session session;
+    frmTarvik window(session, platform);
     if (startWindow(window, platform) < 0) {
         *error = QStringLiteral("the window did not start up");
         return false;

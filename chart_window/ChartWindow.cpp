@@ -5,6 +5,7 @@
 #include "ChartPlot.h"
 #include "EditHistory.h"
 #include "Platform.h"
+#include "Session.h"
 #include "ValueMarks.h"
 #include "VehicleColumns.h"
 #include "VehicleTableModel.h"
@@ -51,9 +52,9 @@ QComboBox *columnList(QWidget *parent, const char *name, int chosen)
 
 } // namespace
 
-ChartWindow::ChartWindow(VehicleTableModel &vehicles, EditHistory &history, Platform &platform,
-                         QWidget *parent)
-    : QWidget(parent, Qt::Window), m_vehicles(vehicles), m_history(history), m_platform(platform)
+ChartWindow::ChartWindow(Session &session, Platform &platform, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_vehicles(session.vehicles()), m_history(session.history()),
+      m_platform(platform)
 {
     setObjectName(QStringLiteral("frmChart"));
     // Marked while edits wait to be saved, as the other windows are.

@@ -36,6 +36,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class Session;
 class VehicleTableModel;
 
 class ChartWindow : public QWidget
@@ -43,8 +44,7 @@ class ChartWindow : public QWidget
     Q_OBJECT
 
 public:
-    ChartWindow(VehicleTableModel &vehicles, EditHistory &history, Platform &platform,
-                QWidget *parent = nullptr);
+    ChartWindow(Session &session, Platform &platform, QWidget *parent = nullptr);
     ~ChartWindow() override;
 
     // Charts the rows of a view of the vehicle model (the All Vehicles

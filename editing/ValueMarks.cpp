@@ -6,6 +6,15 @@
 
 namespace ValueMarks {
 
+QColor tint(const QModelIndex &index)
+{
+    if (!index.data(VehicleTableModel::WarningRole).toString().isEmpty())
+        return WarningTint;
+    if (index.data(VehicleTableModel::ChangedRole).toBool())
+        return ChangedTint;
+    return QColor();
+}
+
 QString toolTip(const QModelIndex &index)
 {
     QStringList tips;

@@ -17,6 +17,11 @@ namespace ValueMarks {
 inline constexpr QColor ChangedTint(255, 243, 176);
 inline constexpr QColor WarningTint(255, 176, 160);
 
+// The tint of a cell of the vehicle model (or of a view of it): the warning
+// tint where the game may not read the value as meant, else the changed
+// tint where it differs from the files; an invalid colour for neither.
+QColor tint(const QModelIndex &index);
+
 // The tooltip of a cell of the vehicle model (or of a view of it): what the
 // files hold when the value differs, and why the game may not read it as
 // meant. Empty when neither.

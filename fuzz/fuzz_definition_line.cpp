@@ -104,16 +104,13 @@ void requireWheels(const QByteArray &line, const WheelFields &expected, const ch
     requireEqual(now.size, expected.size, explanation);
 }
 
-// Writes the wheel texts on show into the line, as typing into either wheel
-// field does.
-void rewriteFromFields(GameData &data, const ShownVehicle &fields, int index)
+// Writes the wheel texts on show into the line, as typing a digit at the end
+// of the wheel size and taking it back does.
+void rewriteFromFields(ShownVehicle &fields)
 {
-    QByteArray model;
-    QByteArray scale;
-    require(Cp1252::encode(fields.rimText(), &model) &&
-                Cp1252::encode(fields.wheelSizeText(), &scale),
+    const QString size = fields.wheelSizeText();
+    require(fields.setWheelSizeText(size + QStringLiteral("0")) && fields.setWheelSizeText(size),
             "a wheel field shows what no byte holds");
-    data.UpdateIDE(index, model, scale);
 }
 
 void checkVehicle(GameData &data, ShownVehicle &fields, const QList<QByteArray> &keys,
@@ -146,10 +143,10 @@ void checkVehicle(GameData &data, ShownVehicle &fields, const QList<QByteArray> 
     requireWheels(shown, expected, "showing the wheel fields changed the line's other fields");
     requireLookups(data, keys);
 
-    rewriteFromFields(data, fields, index);
+    rewriteFromFields(fields);
     const QByteArray rebuilt = data.IDELines()[index];
     requireWheels(rebuilt, expected, "rebuilding changed the line's other fields");
-    rewriteFromFields(data, fields, index);
+    rewriteFromFields(fields);
     requireEqual(data.IDELines()[index], rebuilt, "rebuilding twice changed the line");
 
     // Showing it again only normalises the rebuilt line: the two blanks that a
@@ -194,8 +191,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     GameData game;
     game.SetLines(handling, ide);
+    // Only a vehicle of the list can be shown, as in the window.
     ShownVehicle fields(game);
-    for (qsizetype i = 0; i < keys.size() && i < VehiclesShown; ++i)
-        checkVehicle(game, fields, keys, keys[i], seed + unsigned(i));
+    const QList<VehicleEntry> &entries = game.Vehicles();
+    for (qsizetype i = 0; i < entries.size() && i < VehiclesShown; ++i)
+        checkVehicle(game, fields, keys, entries[i].key, seed + unsigned(i));
     return 0;
 }

@@ -102,17 +102,18 @@ struct Editor
     explicit Editor(const QString &dir)
     {
         model.load(dir);
+        // The editor window brings the vehicle of an undo or redo on show,
+        // which changes no line.
         QObject::connect(&history, &EditHistory::aboutToChange, &model,
-                         [this](const QList<int> &rows) {
-                             if (rows.front() != data.ShownRow())
-                                 data.ShowVehicle(rows.front(), GameData::Tidy::No);
-                         });
+                         [this](const QList<int> &rows) { shown = rows.front(); });
     }
     Lines2 lines() const { return {data.HandlingLines(), data.IDELines()}; }
 
     GameData data;
     VehicleTableModel model{data};
     EditHistory history{model};
+    // The vehicle on show in the editor window, -1 before the first pick.
+    int shown = -1;
 };
 
 struct Step
@@ -136,14 +137,15 @@ void make(Editor &editor, const Step &step)
     switch (step.kind) {
     case 0:
         editor.data.ShowVehicle(row);
+        editor.shown = row;
         break;
     case 1: // typing into a field of the vehicle on show
-        if (editor.data.ShownRow() >= 0)
-            editor.history.setValue(editor.data.ShownRow(), step.column, step.text, true);
+        if (editor.shown >= 0)
+            editor.history.setValue(editor.shown, step.column, step.text, true);
         break;
     case 2: // a choice list, the flags editor, a wheel field
-        if (editor.data.ShownRow() >= 0)
-            editor.history.setValue(editor.data.ShownRow(), step.column, step.text);
+        if (editor.shown >= 0)
+            editor.history.setValue(editor.shown, step.column, step.text);
         break;
     case 3: // a batch of two vehicles
         editor.history.setValues(QList<EditHistory::Cell>{{row, step.column, step.text},

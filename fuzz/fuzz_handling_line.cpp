@@ -74,13 +74,20 @@ void requireFieldsShow(const ShownVehicle &fields, const QList<QByteArray> &valu
     }
 }
 
-// Rebuilds the line on show from the fields as they are, as typing the text a
-// field already holds into it would if it ran the field's change handling.
-void rebuildFromFields(GameData &data, const ShownVehicle &fields, int index)
+// Rebuilds the line on show from the fields as they are, as typing a digit at
+// the end of the first field and taking it back does; false, changing
+// nothing, where the field holds what it would refuse to be typed (a control
+// character read from the file).
+bool rebuildFromFields(ShownVehicle &fields)
 {
-    QByteArray first;
-    require(Cp1252::encode(fields.valueText(0), &first), "a field shows what no byte holds");
-    data.UpdateVehic(index, 0, first);
+    const QString first = fields.valueText(0);
+    QByteArray typed;
+    if (!Cp1252::encode(first + QStringLiteral("0"), &typed) ||
+        !VehicleColumn::whyRefused(0, typed).isEmpty())
+        return false;
+    require(fields.setValueText(0, first + QStringLiteral("0")) && fields.setValueText(0, first),
+            "a field shows what no byte holds");
+    return true;
 }
 
 void checkVehicle(GameData &data, ShownVehicle &fields, const QList<VehicleEntry> &entries, int row,
@@ -116,9 +123,10 @@ void checkVehicle(GameData &data, ShownVehicle &fields, const QList<VehicleEntry
             "a shown line without an edit is refused as invalid");
 
     // Rebuilding from unchanged fields settles at the rebuilt form.
-    rebuildFromFields(data, fields, index);
+    if (!rebuildFromFields(fields))
+        return;
     requireEqual(data.HandlingLines()[index], rebuilt, "rebuilding does not give the rebuilt form");
-    rebuildFromFields(data, fields, index);
+    rebuildFromFields(fields);
     requireEqual(data.HandlingLines()[index], rebuilt, "rebuilding twice changed the line");
 
     // Showing the same line again changes neither fields nor line.

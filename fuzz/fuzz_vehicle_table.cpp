@@ -118,6 +118,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const bool noPlace = VehicleColumn::isWheel(column) && !windowData.FindIDELine(key);
         const bool refused = !VehicleTableModel::whyRefused(column, text).isEmpty();
         const QModelIndex index = table.index(row, column);
+        // A row made current in the table is picked in the editor window.
+        if (row != shownRow) {
+            tableData.ShowVehicle(row);
+            window.showRow(row);
+            shownRow = row;
+        }
         require(bool(table.flags(index) & Qt::ItemIsEditable) == !noPlace,
                 "a cell is editable where the vehicle has no place for it, or the other way");
         const bool taken = table.setData(index, text);
@@ -129,10 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(table.data(index).toString() == shownText(column, text),
                 "an edit does not read back as showing gives it");
 
-        if (row != shownRow) {
-            window.showRow(row);
-            shownRow = row;
-        }
         if (column == VehicleColumn::WheelModel)
             window.setRimText(text);
         else if (column == VehicleColumn::WheelScale)

@@ -12,41 +12,31 @@ FieldMarks::FieldMarks(const VehicleTableModel &model, QObject *parent)
 
 void FieldMarks::addField(int column, QWidget *field)
 {
-    m_fields.push_back(Field{column, field, false, QString(), QString()});
+    m_fields.push_back(Field{column, field, QColor(), QString()});
 }
 
 void FieldMarks::show(int row)
 {
     for (Field &field : m_fields) {
-        if (row < 0) {
-            apply(field, false, QString(), QString());
-            continue;
-        }
-        const QModelIndex index = m_model.index(row, field.column);
-        const bool changed = index.data(VehicleTableModel::ChangedRole).toBool();
-        const QString warning = index.data(VehicleTableModel::WarningRole).toString();
-        apply(field, changed, warning, ValueMarks::toolTip(index));
+        const QModelIndex index = row < 0 ? QModelIndex() : m_model.index(row, field.column);
+        apply(field, index.isValid() ? ValueMarks::tint(index) : QColor(),
+              index.isValid() ? ValueMarks::toolTip(index) : QString());
     }
 }
 
-void FieldMarks::apply(Field &field, bool changed, const QString &warning, const QString &toolTip)
+void FieldMarks::apply(Field &field, const QColor &tint, const QString &toolTip)
 {
     QWidget *widget = field.widget;
     // The tint alone: a bold text is wider, and would no longer fit the
     // narrow fields, such as the flags.
-    if (changed != field.changed || warning.isEmpty() != field.warning.isEmpty()) {
-        QPalette palette = widget->palette();
-        if (!warning.isEmpty())
-            palette.setColor(QPalette::Base, ValueMarks::WarningTint);
-        else if (changed)
-            palette.setColor(QPalette::Base, ValueMarks::ChangedTint);
-        else
-            palette = QPalette();
+    if (tint != field.tint) {
+        QPalette palette;
+        if (tint.isValid())
+            palette.setColor(QPalette::Base, tint);
         widget->setPalette(palette);
     }
     if (toolTip != field.toolTip)
         widget->setToolTip(toolTip);
-    field.changed = changed;
-    field.warning = warning;
+    field.tint = tint;
     field.toolTip = toolTip;
 }

@@ -8,6 +8,7 @@
 // any change, wherever it was made (a field, an undo, a revert, a save).
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 
@@ -36,12 +37,11 @@ private:
         QWidget *widget = nullptr;
         // What the widget shows now, so that a keystroke restyles nothing
         // that stays the same.
-        bool changed = false;
+        QColor tint;
         QString toolTip;
-        QString warning;
     };
 
-    void apply(Field &field, bool changed, const QString &warning, const QString &toolTip);
+    void apply(Field &field, const QColor &tint, const QString &toolTip);
 
     const VehicleTableModel &m_model;
     std::vector<Field> m_fields;

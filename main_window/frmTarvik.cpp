@@ -12,6 +12,7 @@
 #include "VehicleTableModel.h"
 #include "sillyButton.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -21,7 +22,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QSignalBlocker>
 
 #include <utility>
 
@@ -36,12 +36,11 @@ const QColor Background(0, 0, 64);
 
 } // namespace
 
-frmTarvik::frmTarvik(Platform &platform, QWidget *parent)
+frmTarvik::frmTarvik(Session &session, Platform &platform, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      m_platform(platform), m_vehicles(new VehicleTableModel(m_data, this)),
-      m_history(new EditHistory(*m_vehicles, this))
+      m_session(session), m_platform(platform)
 {
     setObjectName(QStringLiteral("frmTarvik"));
     // Marked while edits wait to be saved.
@@ -61,14 +60,21 @@ frmTarvik::frmTarvik(Platform &platform, QWidget *parent)
     showPage(General);
     cmbVehicles->setFocus();
 
+    // Ctrl+S saves from every window of the program, with the messages of
+    // Save Changes shown over the window it was pressed in. A window behind
+    // a modal one (the flags editor) takes no shortcut.
     auto *saveShortcut = new QShortcut(QKeySequence::Save, this);
-    connect(saveShortcut, &QShortcut::activated, this, &frmTarvik::save);
+    saveShortcut->setContext(Qt::ApplicationShortcut);
+    connect(saveShortcut, &QShortcut::activated, this, [this] {
+        QWidget *active = QApplication::activeWindow();
+        save(active ? active : this);
+    });
     addVehicleListAccess();
 
-    connect(m_vehicles, &QAbstractItemModel::dataChanged, this, &frmTarvik::vehiclesChanged);
-    connect(m_history, &EditHistory::unsavedChanged, this, &QWidget::setWindowModified);
-    connect(m_history, &EditHistory::aboutToChange, this, &frmTarvik::stepAboutToChange);
-    connect(m_history, &EditHistory::changed, this, &frmTarvik::stepChanged);
+    connect(&Vehicles(), &QAbstractItemModel::dataChanged, this, &frmTarvik::vehiclesChanged);
+    connect(&History(), &EditHistory::unsavedChanged, this, &QWidget::setWindowModified);
+    connect(&History(), &EditHistory::aboutToChange, this, &frmTarvik::stepAboutToChange);
+    connect(&History(), &EditHistory::changed, this, &frmTarvik::stepChanged);
 
     if (QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -124,10 +130,9 @@ void frmTarvik::changeDirectory()
 
 void frmTarvik::loadGameDir(const QString &dir)
 {
-    m_vehicles->load(dir);
-    m_history->clear();
-    ExplainEmptyList(cmbVehicles, m_data);
-    if (m_vehicles->rowCount() > 0) {
+    m_session.load(dir);
+    ExplainEmptyList(cmbVehicles, Data());
+    if (Vehicles().rowCount() > 0) {
         cmbVehicles->setCurrentIndex(0);
         showVehicle();
     } else {
@@ -144,12 +149,12 @@ void frmTarvik::loadGameDir(const QString &dir)
 int frmTarvik::CurrentRow() const
 {
     const int row = cmbVehicles->currentIndex();
-    return row >= 0 && row < m_vehicles->rowCount() ? row : -1;
+    return row >= 0 && row < Vehicles().rowCount() ? row : -1;
 }
 
 void frmTarvik::ShowRow(int row)
 {
-    if (row < 0 || row >= m_vehicles->rowCount() || row == CurrentRow())
+    if (row < 0 || row >= Vehicles().rowCount() || row == CurrentRow())
         return;
     cmbVehicles->setCurrentIndex(row);
     showVehicle();
@@ -157,55 +162,49 @@ void frmTarvik::ShowRow(int row)
 
 void frmTarvik::showForHistory(int row)
 {
-    if (row < 0 || row >= m_vehicles->rowCount() || row == CurrentRow())
+    if (row < 0 || row >= Vehicles().rowCount() || row == CurrentRow())
         return;
+    // The step puts back the exact bytes: nothing is tidied for it.
     cmbVehicles->setCurrentIndex(row);
-    showVehicle(GameData::Tidy::No);
+    fillFields(row);
+    emit currentRowChanged(row);
 }
 
-void frmTarvik::showVehicle(GameData::Tidy tidy)
+void frmTarvik::showVehicle()
 {
     const int row = CurrentRow();
     if (row < 0)
         return;
-    // Showing normalises the vehicle's lines but changes none of its values,
-    // so no view needs telling.
-    m_data.ShowVehicle(row, tidy);
+    // Showing tidies the vehicle's lines but changes none of its values, so
+    // no view needs telling.
+    Vehicles().gameData().ShowVehicle(row);
     fillFields(row);
     emit currentRowChanged(row);
 }
 
 void frmTarvik::fillFields(int row)
 {
-    // Filling the fields is not editing: their change handling stays quiet,
-    // but the suspension sample follows a limit that changed, as it does
-    // after an edit.
+    // Filling a field is not an edit: the fields write on what the user does
+    // (textEdited, a pick), never on a change of their text. The field being
+    // typed into keeps its text and its cursor. The suspension sample follows
+    // a limit that changed, as it does after an edit.
+    const auto text = [this, row](int column) {
+        return row < 0 ? QString() : Vehicles().index(row, column).data().toString();
+    };
     for (int index = 0; index < ValueCount; ++index) {
-        if (index == m_writing)
-            continue;
-        const QString text = row < 0 ? QString() : m_vehicles->index(row, index).data().toString();
         QLineEdit *field = txtValue[index];
-        if (field->text() == text)
+        const QString value = text(index);
+        if (index == m_writing || field->text() == value)
             continue;
-        {
-            const QSignalBlocker blocker(field);
-            field->setText(text);
-        }
+        field->setText(value);
         placeWheelsAfterEdit(index);
     }
-    const auto wheel = [this, row](int column) {
-        return row < 0 ? QString() : m_vehicles->index(row, column).data().toString();
-    };
-    const QString model = wheel(VehicleColumn::WheelModel);
-    if (m_writing != VehicleColumn::WheelModel && cmbRims->currentText() != model) {
-        const QSignalBlocker blocker(cmbRims);
+    const QString model = text(VehicleColumn::WheelModel);
+    if (m_writing != VehicleColumn::WheelModel && cmbRims->currentText() != model)
         cmbRims->setEditText(model);
-    }
-    const QString scale = wheel(VehicleColumn::WheelScale);
-    if (m_writing != VehicleColumn::WheelScale && txtWheelSize->text() != scale) {
-        const QSignalBlocker blocker(txtWheelSize);
+    const QString scale = text(VehicleColumn::WheelScale);
+    if (m_writing != VehicleColumn::WheelScale && txtWheelSize->text() != scale)
         txtWheelSize->setText(scale);
-    }
     m_marks->show(row);
 }
 
@@ -265,7 +264,7 @@ QStringList frmTarvik::shownValues() const
     if (row < 0)
         return values;
     for (int column = 0; column < VehicleColumn::Count; ++column)
-        values << m_vehicles->index(row, column).data().toString();
+        values << Vehicles().index(row, column).data().toString();
     return values;
 }
 
@@ -280,50 +279,51 @@ QWidget *frmTarvik::fieldOf(int column) const
 
 void frmTarvik::valueChanged(int index)
 {
-    writeField(index, txtValue[index]->text());
+    writeField(index, txtValue[index]->text(), Edit::Typing);
     placeWheelsAfterEdit(index);
 }
 
-void frmTarvik::writeField(int column, const QString &text)
+void frmTarvik::writeField(int column, const QString &text, Edit edit)
 {
     const int row = CurrentRow();
     if (row < 0)
         return;
-    // While its own text is written, the field is not filled again from the
-    // model: it keeps the text as typed, and its cursor where it is.
-    m_writing = column;
-    m_history->setValue(row, column, text, !m_picked);
+    // While a typed text is written, its field is not filled again from the
+    // model: it keeps the text as typed, and its cursor where it is. A pick
+    // is filled in from the model like any other change.
+    m_writing = edit == Edit::Typing ? column : -1;
+    History().setValue(row, column, text, edit == Edit::Typing);
     m_writing = -1;
 }
 
 void frmTarvik::editFlags()
 {
-    m_picked = true;
-    FlagsEditor::Edit(txtValue[FlagsField], this);
-    m_picked = false;
+    QLineEdit *field = txtValue[FlagsField];
+    FlagsEditor::Edit(field, this);
+    // OK puts the flag word into the field; any other way out leaves the
+    // field as it was, which writes nothing.
+    writeField(FlagsField, field->text(), Edit::Pick);
 }
 
 // --- Saving ----------------------------------------------------------------
 
-void frmTarvik::save()
+void frmTarvik::save(QWidget *owner)
 {
-    SaveResult result = m_vehicles->save();
+    SaveResult result = m_session.save();
     if (result.status == SaveResult::Status::ChangedOnDisk) {
-        if (!m_platform.askYesNo(this, ProgramTitle, SaveMessages::changedOnDiskQuestion(result)))
+        if (!m_platform.askYesNo(owner, ProgramTitle, SaveMessages::changedOnDiskQuestion(result)))
             return;
         SaveOptions options;
         options.overwriteChangedFiles = true;
-        result = m_vehicles->save(options);
+        result = m_session.save(options);
     }
-    if (result.ok())
-        m_history->markSaved();
     const QString problem = SaveMessages::problemText(result);
     if (problem.isEmpty())
-        m_platform.showMessage(this, Platform::MessageIcon::Warning, ProgramTitle,
+        m_platform.showMessage(owner, Platform::MessageIcon::Warning, ProgramTitle,
                                SaveMessages::savedText());
     else
         m_platform.showMessage(
-            this, result.ok() ? Platform::MessageIcon::Warning : Platform::MessageIcon::Critical,
+            owner, result.ok() ? Platform::MessageIcon::Warning : Platform::MessageIcon::Critical,
             ProgramTitle, problem);
 }
 

@@ -1,5 +1,5 @@
-// The editor window. It owns the game data for the whole run and shows the
-// current vehicle in 32 value fields on three pages and its wheel values on a
+// The editor window, a view of the session's vehicles: it shows the current
+// vehicle in 32 value fields on three pages and its wheel values on a
 // fourth. Every change the user makes (typing, a choice list, the flags
 // editor) is written into the vehicle's line in memory at once, as a step of
 // the undo history; only "Save Changes" (or Ctrl+S) writes the files. The
@@ -14,6 +14,7 @@
 #pragma once
 
 #include "GameData.h"
+#include "Session.h"
 
 #include <QHash>
 #include <QWidget>
@@ -21,7 +22,6 @@
 #include <array>
 
 class ChartWindow;
-class EditHistory;
 class FieldMarks;
 class Platform;
 class QButtonGroup;
@@ -32,7 +32,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class SuspensionSample;
-class VehicleTableModel;
 class VehicleTableWindow;
 class sillyButton;
 
@@ -46,16 +45,16 @@ public:
     static constexpr int LowerLimitField = 26;
     static constexpr int FlagsField = VehicleColumn::Flags;
 
-    explicit frmTarvik(Platform &platform, QWidget *parent = nullptr);
+    frmTarvik(Session &session, Platform &platform, QWidget *parent = nullptr);
     ~frmTarvik() override;
 
     static constexpr int ValueCount = VehicleColumn::ValueCount;
 
-    const GameData &Data() const { return m_data; }
+    const GameData &Data() const { return m_session.data(); }
     // Every vehicle, as the model that every view of the editor shares.
-    VehicleTableModel &Vehicles() const { return *m_vehicles; }
+    VehicleTableModel &Vehicles() const { return m_session.vehicles(); }
     // The one undo history of every change.
-    EditHistory &History() const { return *m_history; }
+    EditHistory &History() const { return m_session.history(); }
     // The row of the vehicle on show in the model, or -1.
     int CurrentRow() const;
     // Shows the vehicle of a model row, as choosing it in the list does.
@@ -92,6 +91,10 @@ protected:
 
 private:
     void buildWindow();
+    // The help and contact notes, with their shadows.
+    void buildNotes();
+    // The page selectors, and Save Changes between the third and the fourth.
+    void buildPageSelectors();
     void buildPages();
     void buildGeneralPage();
     void buildEnginePage();
@@ -114,9 +117,8 @@ private:
 
     void startUp();
     void loadGameDir(const QString &dir);
-    // Shows the vehicle chosen in the list; tidy is No when an undo or redo
-    // brings it on show.
-    void showVehicle(GameData::Tidy tidy = GameData::Tidy::Yes);
+    // Shows the vehicle chosen in the list.
+    void showVehicle();
     // Brings the vehicle of an undo or redo on show, tidying nothing.
     void showForHistory(int row);
     void fillFields(int row);
@@ -130,12 +132,16 @@ private:
     // The control that shows a column.
     QWidget *fieldOf(int column) const;
 
+    // What the user did to a field: typed into it (keystrokes that follow
+    // each other merge into one undo step), or picked its value from a list
+    // or the flags editor (a step of its own).
+    enum class Edit { Typing, Pick };
     void valueChanged(int index);
-    // Writes a field's text into the vehicle on show, as one undo step or,
-    // for a keystroke, merged with the keystrokes before it.
-    void writeField(int column, const QString &text);
+    // Writes a field's text into the vehicle on show.
+    void writeField(int column, const QString &text, Edit edit);
     void changeDirectory();
-    void save();
+    // Save Changes; its messages are shown over owner.
+    void save(QWidget *owner);
     void editFlags();
 
     // Ctrl+T, Ctrl+G and the vehicle list's context menu.
@@ -144,14 +150,9 @@ private:
     void showPage(int page);
     void placeWheelsAfterEdit(int fieldIndex);
 
+    Session &m_session;
     Platform &m_platform;
-    GameData m_data;
-    VehicleTableModel *m_vehicles = nullptr;
-    EditHistory *m_history = nullptr;
     bool m_startedUp = false;
-    // The next change of a field comes from a choice list or the flags
-    // editor: a step of its own, not a keystroke.
-    bool m_picked = false;
     // The column whose field is being written into the model, -1 when none.
     int m_writing = -1;
     // The values on show before the undo or redo under way.

@@ -57,6 +57,29 @@ void frmTarvik::buildWindow()
     addPicture(this, "imgBox", QStringLiteral(":/pictures/imgBox.png"),
                twipRect(60, 600, 5250, 5250));
 
+    buildNotes();
+    buildPages();
+
+    cmdChangeDir = new sillyButton(QStringLiteral("Change Lumo Directory"), this);
+    cmdChangeDir->setObjectName(QStringLiteral("cmdChangeDir"));
+    cmdChangeDir->setGeometry(twipRect(5520, 3540, 2295, 615));
+    connect(cmdChangeDir, &sillyButton::Click, this, &frmTarvik::changeDirectory);
+
+    cmbVehicles = new QComboBox(this);
+    cmbVehicles->setObjectName(QStringLiteral("cmbVehicles"));
+    cmbVehicles->setModel(new VehicleListModel(Vehicles(), cmbVehicles));
+    // Sizing to the contents would measure every entry of a large list.
+    cmbVehicles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto *view = qobject_cast<QListView *>(cmbVehicles->view()))
+        view->setUniformItemSizes(true);
+    cmbVehicles->setGeometry(twipRect(180, 150, 3195, 315));
+    connect(cmbVehicles, &QComboBox::activated, this, [this] { showVehicle(); });
+
+    buildPageSelectors();
+}
+
+void frmTarvik::buildNotes()
+{
     const QFont noteFont = boldArial(9);
     const QString help =
         QStringLiteral("Move the cursor over a description for more detailed help.");
@@ -79,24 +102,10 @@ void frmTarvik::buildWindow()
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
     }
+}
 
-    buildPages();
-
-    cmdChangeDir = new sillyButton(QStringLiteral("Change Lumo Directory"), this);
-    cmdChangeDir->setObjectName(QStringLiteral("cmdChangeDir"));
-    cmdChangeDir->setGeometry(twipRect(5520, 3540, 2295, 615));
-    connect(cmdChangeDir, &sillyButton::Click, this, &frmTarvik::changeDirectory);
-
-    cmbVehicles = new QComboBox(this);
-    cmbVehicles->setObjectName(QStringLiteral("cmbVehicles"));
-    cmbVehicles->setModel(new VehicleListModel(*m_vehicles, cmbVehicles));
-    // Sizing to the contents would measure every entry of a large list.
-    cmbVehicles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    if (auto *view = qobject_cast<QListView *>(cmbVehicles->view()))
-        view->setUniformItemSizes(true);
-    cmbVehicles->setGeometry(twipRect(180, 150, 3195, 315));
-    connect(cmbVehicles, &QComboBox::activated, this, [this] { showVehicle(); });
-
+void frmTarvik::buildPageSelectors()
+{
     pageGroup = new QButtonGroup(this);
     pageGroup->setExclusive(true);
     struct Selector
@@ -123,7 +132,7 @@ void frmTarvik::buildWindow()
             cmdSave = new sillyButton(QStringLiteral("Save Changes"), this);
             cmdSave->setObjectName(QStringLiteral("cmdSave"));
             cmdSave->setGeometry(twipRect(5520, 2760, 2295, 615));
-            connect(cmdSave, &sillyButton::Click, this, &frmTarvik::save);
+            connect(cmdSave, &sillyButton::Click, this, [this] { save(this); });
         }
         auto *selector = new QPushButton(QLatin1String(selectors[page].caption), this);
         selector->setObjectName(QLatin1String(selectors[page].name));
@@ -202,7 +211,7 @@ void frmTarvik::addValueField(int index, Page page, int left, int top, int width
     QLineEdit *field = TextField::create(pages[page]);
     field->setObjectName(QStringLiteral("txtValue_%1").arg(index));
     field->setGeometry(twipRect(left, top, width, height));
-    connect(field, &QLineEdit::textChanged, this, [this, index] { valueChanged(index); });
+    connect(field, &QLineEdit::textEdited, this, [this, index] { valueChanged(index); });
     txtValue[index] = field;
     tabStops[page] << field;
 }
@@ -216,12 +225,8 @@ QComboBox *frmTarvik::addChoiceList(const char *name, Page page, const QStringLi
     // No entry is shown until the user first picks one.
     list->setCurrentIndex(-1);
     list->setGeometry(twipRect(left, top, 390, 315));
-    connect(list, &QComboBox::activated, this, [this, list, field](int row) {
-        // A pick is a step of its own, not a keystroke.
-        m_picked = true;
-        txtValue[field]->setText(list->itemText(row));
-        m_picked = false;
-    });
+    connect(list, &QComboBox::activated, this,
+            [this, list, field](int row) { writeField(field, list->itemText(row), Edit::Pick); });
     tabStops[page] << list;
     return list;
 }
@@ -325,12 +330,11 @@ void frmTarvik::buildWheelsPage()
     cmbRims->setGeometry(twipRect(1140, 120, 1995, 315));
     // What is typed merges into keystrokes; a pick from the list, by mouse
     // or by the arrow keys, is a step of its own as in the other lists.
-    connect(cmbRims->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString &text) { writeField(VehicleColumn::WheelModel, text); });
+    connect(cmbRims->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &text) {
+        writeField(VehicleColumn::WheelModel, text, Edit::Typing);
+    });
     connect(cmbRims, &QComboBox::activated, this, [this](int row) {
-        m_picked = true;
-        writeField(VehicleColumn::WheelModel, cmbRims->itemText(row));
-        m_picked = false;
+        writeField(VehicleColumn::WheelModel, cmbRims->itemText(row), Edit::Pick);
     });
 
     txtRimTypes = new QPlainTextEdit(page);
@@ -350,8 +354,9 @@ void frmTarvik::buildWheelsPage()
     txtWheelSize->setObjectName(QStringLiteral("txtWheelSize"));
     txtWheelSize->setValidator(new ValueValidator(VehicleColumn::WheelScale, txtWheelSize));
     txtWheelSize->setGeometry(twipRect(1140, 2940, 1215, 285));
-    connect(txtWheelSize, &QLineEdit::textChanged, this,
-            [this](const QString &text) { writeField(VehicleColumn::WheelScale, text); });
+    connect(txtWheelSize, &QLineEdit::textEdited, this, [this](const QString &text) {
+        writeField(VehicleColumn::WheelScale, text, Edit::Typing);
+    });
 
     tabStops[Wheels] << cmbRims << txtWheelSize;
 }

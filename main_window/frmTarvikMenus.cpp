@@ -17,7 +17,7 @@
 
 void frmTarvik::buildFieldMarks()
 {
-    m_marks = new FieldMarks(*m_vehicles, this);
+    m_marks = new FieldMarks(Vehicles(), this);
     for (int column = 0; column < ValueCount; ++column)
         m_marks->addField(column, txtValue[column]);
     m_marks->addField(VehicleColumn::WheelModel, cmbRims);
@@ -27,11 +27,11 @@ void frmTarvik::buildFieldMarks()
 void frmTarvik::buildContextMenus()
 {
     // The history's keys work wherever the focus is in this window.
-    addAction(m_history->undoAction());
-    addAction(m_history->redoAction());
+    addAction(History().undoAction());
+    addAction(History().redoAction());
 
     auto fieldMenu = [this](int column, QWidget *widget, QLineEdit *field) {
-        m_history->keys().watch(widget);
+        History().keys().watch(widget);
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(widget, &QWidget::customContextMenuRequested, this,
                 [this, column, widget, field](const QPoint &pos) {
@@ -58,7 +58,7 @@ void frmTarvik::buildContextMenus()
         const int row = CurrentRow();
         revertVehicle->setEnabled(
             row >= 0 &&
-            m_vehicles->headerData(row, Qt::Vertical, VehicleTableModel::RowChangedRole).toBool());
+            Vehicles().headerData(row, Qt::Vertical, VehicleTableModel::RowChangedRole).toBool());
     });
     cmbVehicles->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cmbVehicles, &QWidget::customContextMenuRequested, this,
@@ -73,19 +73,19 @@ void frmTarvik::showFieldMenu(int column, QLineEdit *field, const QPoint &pos)
     auto *menu = new QMenu(field);
     menu->setObjectName(QStringLiteral("fieldMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(m_history->undoAction());
-    menu->addAction(m_history->redoAction());
+    menu->addAction(History().undoAction());
+    menu->addAction(History().redoAction());
     menu->addSeparator();
 
     const int row = CurrentRow();
     QAction *revert =
         menu->addAction(QStringLiteral("Revert to saved value"), this, [this, row, column] {
             if (row == CurrentRow())
-                m_history->revertValue(row, column);
+                History().revertValue(row, column);
         });
     revert->setObjectName(QStringLiteral("actRevertValue"));
-    revert->setEnabled(
-        row >= 0 && m_vehicles->index(row, column).data(VehicleTableModel::ChangedRole).toBool());
+    revert->setEnabled(row >= 0 &&
+                       Vehicles().index(row, column).data(VehicleTableModel::ChangedRole).toBool());
     menu->addSeparator();
 
     const auto addEntry = [menu, field](const char *name, const QString &text,
@@ -115,10 +115,10 @@ void frmTarvik::revertShownVehicle()
 {
     const int row = CurrentRow();
     if (row >= 0)
-        m_history->revertVehicles({row}, QStringLiteral("Revert Vehicle"));
+        History().revertVehicles({row}, QStringLiteral("Revert Vehicle"));
 }
 
 void frmTarvik::revertAllVehicles()
 {
-    m_history->revertAllVehicles(QStringLiteral("Revert All Vehicles"));
+    History().revertAllVehicles(QStringLiteral("Revert All Vehicles"));
 }

@@ -32,7 +32,7 @@ void frmTarvik::addVehicleListAccess()
 void frmTarvik::ShowAllVehicles()
 {
     if (!m_allVehicles) {
-        m_allVehicles = new VehicleTableWindow(*m_vehicles, *m_history, this);
+        m_allVehicles = new VehicleTableWindow(m_session, m_platform, this);
         connect(m_allVehicles, &VehicleTableWindow::rowChosen, this, &frmTarvik::ShowRow);
         connect(this, &frmTarvik::currentRowChanged, m_allVehicles, &VehicleTableWindow::showRow);
         connect(m_allVehicles, &VehicleTableWindow::chartRequested, this, &frmTarvik::ShowChart);
@@ -48,7 +48,7 @@ void frmTarvik::ShowAllVehicles()
 void frmTarvik::ShowChart()
 {
     if (!m_chart) {
-        m_chart = new ChartWindow(*m_vehicles, *m_history, m_platform, this);
+        m_chart = new ChartWindow(m_session, m_platform, this);
         connect(m_chart, &ChartWindow::rowChosen, this, &frmTarvik::ShowRow);
         connect(this, &frmTarvik::currentRowChanged, m_chart, &ChartWindow::showRow);
         m_chart->showRow(CurrentRow());

@@ -21,9 +21,6 @@ void GameData::reset()
         if (links.ide >= 0)
             m_rowsOfIDE[links.ide].append(row);
     }
-    m_shown = ShownLine();
-    m_shownIDE = -1;
-    m_shownRow = -1;
     m_invalidValue.clear();
 }
 
@@ -52,78 +49,51 @@ QByteArray GameData::readable(QByteArray line, bool rebuiltWithEmptyValue)
     return line;
 }
 
-HandlingLine::Values GameData::valuesOf(const QByteArray &line, bool rebuiltWithEmptyValue)
+void GameData::LoadVehic(int lineIndex)
 {
-    return HandlingLine::Read(readable(line, rebuiltWithEmptyValue), rebuiltWithEmptyValue);
-}
-
-HandlingLine::Values GameData::LoadVehic(std::optional<int> lineIndex)
-{
-    showLine(lineIndex);
-    if (m_shown.index < 0)
-        return {};
-    HandlingLine::Values values;
-    values.values = m_texts.values;
-    values.columns = m_shown.columns;
-    values.extra = m_shown.extra;
-    return values;
-}
-
-void GameData::showLine(std::optional<int> lineIndex, Tidy tidy)
-{
-    m_shownRow = -1;
-    if (!lineIndex || *lineIndex < 0 || *lineIndex >= m_handling.lines.size()) {
-        m_shown = ShownLine();
-        m_texts.values = {};
+    if (lineIndex < 0 || lineIndex >= m_handling.lines.size())
         return;
-    }
-    const int index = *lineIndex;
     // A line rebuilt with an emptied value holds that value as two blanks in
-    // a row, or a blank at its end: it is cut at each blank as it was
-    // written, and not normalised.
-    const bool rebuiltWithEmptyValue = m_invalidValue.contains(index);
-    // Showing only tidies the blanks: what was shown before has no say in
-    // the line's bytes. The next edit rebuilds the line from these values.
-    if (tidy == Tidy::Yes && !rebuiltWithEmptyValue)
-        OneSpace(m_handling.lines[index]);
-    HandlingLine::Values values = valuesOf(m_handling.lines[index], rebuiltWithEmptyValue);
-    m_shown = ShownLine{index, values.columns, values.extra};
-    m_texts.values = std::move(values.values);
+    // a row, or a blank at its end: normalising it would move every later
+    // value up a column.
+    if (!m_invalidValue.contains(lineIndex))
+        OneSpace(m_handling.lines[lineIndex]);
+}
+
+void GameData::LoadIDE(int ideIndex)
+{
+    // Normalising changes only blanks and tabs, which no lookup depends on.
+    if (ideIndex >= 0 && ideIndex < m_ide.lines.size())
+        OneSpace(m_ide.lines[ideIndex]);
+}
+
+int GameData::savedColumns(int lineIndex) const
+{
+    return HandlingLine::Read(readable(m_savedHandling.value(lineIndex), false)).columns;
 }
 
 void GameData::UpdateVehic(int lineIndex, int field, QByteArrayView value)
 {
-    if (lineIndex < 0 || lineIndex >= m_handling.lines.size() || field < 0 ||
-        field >= HandlingLine::ValueCount)
-        return;
-    HandlingLine::Values values;
-    if (lineIndex == m_shown.index) {
-        // The line on show is rebuilt from the fields, and keeps the shape it
-        // had when shown: a column typed past its end and emptied again is
-        // gone again.
-        m_texts.values[size_t(field)] = value.toByteArray();
-        values.values = m_texts.values;
-        values.columns = m_shown.columns;
-        values.extra = m_shown.extra;
-    } else {
-        const bool rebuiltWithEmptyValue = m_invalidValue.contains(lineIndex);
-        const QByteArray line = readable(m_handling.lines[lineIndex], rebuiltWithEmptyValue);
-        // A batch changes one value of many lines, most of them plain once
-        // normalised: the value is put in its place there. Reading and
-        // rebuilding every line instead made scaling the mass column of
-        // 10,000 vehicles take 51 to 61 ms, 42 to 55 times as long as reading
-        // and splitting the files, against 34 to 35 ms (27 to 29 times) with
-        // it; the target is 20 times.
-        if (!rebuiltWithEmptyValue && HandlingLine::IsPlain(line)) {
-            if (std::optional<QByteArray> spliced =
-                    HandlingLine::WithPlainValue(line, field, value)) {
-                m_handling.lines[lineIndex] = std::move(*spliced);
-                return;
-            }
+    const bool rebuiltWithEmptyValue = m_invalidValue.contains(lineIndex);
+    const QByteArray line = readable(m_handling.lines[lineIndex], rebuiltWithEmptyValue);
+    // A batch changes one value of many lines, most of them plain once
+    // normalised: the value is put in its place there. Reading and
+    // rebuilding every line instead made scaling the mass column of 10,000
+    // vehicles take 51 to 61 ms, 42 to 55 times as long as reading and
+    // splitting the files, against 34 to 35 ms (27 to 29 times) with it; the
+    // target is 20 times.
+    if (!rebuiltWithEmptyValue && HandlingLine::IsPlain(line)) {
+        if (std::optional<QByteArray> spliced = HandlingLine::WithPlainValue(line, field, value)) {
+            m_handling.lines[lineIndex] = std::move(*spliced);
+            return;
         }
-        values = HandlingLine::Read(line, rebuiltWithEmptyValue);
-        values.values[size_t(field)] = value.toByteArray();
     }
+    HandlingLine::Values values = HandlingLine::Read(line, rebuiltWithEmptyValue);
+    values.values[size_t(field)] = value.toByteArray();
+    // The line keeps the columns it had in the files: a column typed past
+    // its end and emptied again is gone again, while an emptied value within
+    // them stays a column, so that no later value moves.
+    values.columns = std::min(values.columns, savedColumns(lineIndex));
     rebuildLine(lineIndex, values);
 }
 
@@ -138,60 +108,9 @@ void GameData::rebuildLine(int index, const HandlingLine::Values &values)
         m_invalidValue.remove(index);
 }
 
-std::optional<DefinitionLine::Wheels> GameData::LoadIDE(std::optional<int> ideIndex)
-{
-    showIDELine(ideIndex);
-    if (m_shownIDE < 0 || !m_ide.lines[m_shownIDE].contains(','))
-        return std::nullopt;
-    return DefinitionLine::Wheels{m_texts.wheelModel, m_texts.wheelScale};
-}
-
-void GameData::showIDELine(std::optional<int> ideIndex, Tidy tidy)
-{
-    m_shownRow = -1;
-    if (!ideIndex || *ideIndex < 0 || *ideIndex >= m_ide.lines.size()) {
-        m_shownIDE = -1;
-        showWheels(std::nullopt);
-        return;
-    }
-    const int index = *ideIndex;
-    m_shownIDE = index;
-    // Normalising changes only blanks and tabs, which no lookup depends on.
-    QByteArray tidied = m_ide.lines[index];
-    OneSpace(tidied);
-    if (tidy == Tidy::Yes)
-        m_ide.lines[index] = tidied;
-    const std::optional<DefinitionLine::WheelViews> wheels = DefinitionLine::WheelsIn(tidied);
-    if (!wheels) {
-        showWheels(std::nullopt);
-        return;
-    }
-    // As with the values, only an edit writes the wheel fields anew.
-    m_texts.wheelModel = wheels->model.toByteArray();
-    m_texts.wheelScale = wheels->scale.toByteArray();
-}
-
-void GameData::showWheels(const std::optional<DefinitionLine::Wheels> &wheels)
-{
-    m_texts.wheelModel = wheels ? wheels->model : QByteArray();
-    m_texts.wheelScale = wheels ? wheels->scale : QByteArray();
-}
-
 void GameData::UpdateIDE(int ideIndex, QByteArrayView model, QByteArrayView scale)
 {
-    if (ideIndex < 0 || ideIndex >= m_ide.lines.size())
-        return;
-    if (ideIndex == m_shownIDE) {
-        m_texts.wheelModel = model.toByteArray();
-        m_texts.wheelScale = scale.toByteArray();
-    }
-    setIDELine(ideIndex, DefinitionLine::WriteWheels(m_ide.lines[ideIndex], model, scale));
-}
-
-void GameData::setIDELine(int index, QByteArray line)
-{
-    if (m_ide.lines[index] != line)
-        m_ide.lines[index] = std::move(line);
+    m_ide.lines[ideIndex] = DefinitionLine::WriteWheels(m_ide.lines[ideIndex], model, scale);
 }
 
 // --- Any vehicle -------------------------------------------------------------
@@ -210,13 +129,12 @@ std::optional<int> GameData::ideLineOf(int row) const
     return m_links[size_t(row)].ide;
 }
 
-void GameData::ShowVehicle(int row, Tidy tidy)
+void GameData::ShowVehicle(int row)
 {
-    if (row < 0 || row >= m_vehicles.size())
-        return;
-    showLine(lineOf(row), tidy);
-    showIDELine(ideLineOf(row), tidy);
-    m_shownRow = row;
+    if (const std::optional<int> line = lineOf(row))
+        LoadVehic(*line);
+    if (const std::optional<int> ide = ideLineOf(row))
+        LoadIDE(*ide);
 }
 
 bool GameData::HasColumn(int row, int column) const
@@ -230,7 +148,7 @@ bool GameData::HasColumn(int row, int column) const
 }
 
 QByteArray GameData::columnOf(int row, int column, const Lines &handling, const Lines &ide,
-                              bool onShow) const
+                              bool asTheyStand) const
 {
     if (column >= 0 && column < VehicleColumn::ValueCount) {
         const std::optional<int> line = lineOf(row);
@@ -243,7 +161,7 @@ QByteArray GameData::columnOf(int row, int column, const Lines &handling, const 
         // the files, against 34 to 35 ms (27 to 29 times) reading one; the
         // target is 20 times.
         const QByteArray text =
-            readable(handling.value(*line), onShow && m_invalidValue.contains(*line));
+            readable(handling.value(*line), asTheyStand && m_invalidValue.contains(*line));
         return HandlingLine::Value(text, column).toByteArray();
     }
     if (!VehicleColumn::isWheel(column))
@@ -371,39 +289,31 @@ QList<int> GameData::RowsSharingLines(int row) const
 
 bool GameData::SetValue(int row, int column, QByteArrayView value, Show show)
 {
-    if (!HasColumn(row, column))
+    if (!HasColumn(row, column) || !VehicleColumn::whyRefused(column, value).isEmpty())
         return false;
-    if (show == Show::First && row != m_shownRow)
+    // A value given its own text changes nothing, as a field given its own
+    // text does not.
+    if (value == Value(row, column))
+        return true;
+    if (show == Show::First)
         ShowVehicle(row);
     if (column < VehicleColumn::ValueCount) {
-        // A value given its own text changes nothing, as a field does not.
-        if (value != Value(row, column))
-            UpdateVehic(*lineOf(row), column, value);
+        UpdateVehic(*lineOf(row), column, value);
         return true;
     }
+    // The other wheel field keeps what the line holds. A batch writes the
+    // line as showing it would have left it.
     const int ide = *ideLineOf(row);
-    if (ide != m_shownIDE) {
-        // A line not on show (a batch, or a vehicle on show whose definition
-        // line moved since): the other wheel field keeps what the line
-        // holds. A batch writes the line as showing it would have left it.
-        QByteArray line = m_ide.lines[ide];
-        if (show == Show::Not)
-            OneSpace(line);
-        const std::optional<DefinitionLine::WheelViews> wheels = DefinitionLine::WheelsIn(line);
-        const bool model = column == VehicleColumn::WheelModel;
-        const QByteArrayView other =
-            wheels ? (model ? wheels->scale : wheels->model) : QByteArrayView();
-        setIDELine(ide, model ? DefinitionLine::WriteWheels(line, value, other)
-                              : DefinitionLine::WriteWheels(line, other, value));
-        return true;
-    }
-    // The other wheel field keeps the text on show, as typed.
-    QByteArray model = m_texts.wheelModel;
-    QByteArray scale = m_texts.wheelScale;
-    if ((column == VehicleColumn::WheelModel ? model : scale) == value)
-        return true;
-    (column == VehicleColumn::WheelModel ? model : scale) = value.toByteArray();
-    UpdateIDE(ide, model, scale);
+    if (show == Show::Not)
+        LoadIDE(ide);
+    const std::optional<DefinitionLine::Wheels> wheels = shownWheels(m_ide.lines[ide]);
+    const QByteArray other =
+        wheels ? (column == VehicleColumn::WheelModel ? wheels->scale : wheels->model)
+               : QByteArray();
+    if (column == VehicleColumn::WheelModel)
+        UpdateIDE(ide, value, other);
+    else
+        UpdateIDE(ide, other, value);
     return true;
 }
 
@@ -452,19 +362,10 @@ void GameData::Restore(const VehicleState &state, const VehicleState &from)
             m_invalidValue.insert(state.line, state.invalidField);
         else
             m_invalidValue.remove(state.line);
-        if (state.line == m_shown.index) {
-            const HandlingLine::Values values = valuesOf(state.handling, state.invalidField >= 0);
-            m_shown.columns = values.columns;
-            m_shown.extra = values.extra;
-            m_texts.values = values.values;
-        }
     }
     const bool ideDiffers = state.ideLine != from.ideLine || state.ide != from.ide;
-    if (ideDiffers && state.ideLine >= 0 && state.ideLine < m_ide.lines.size()) {
-        setIDELine(state.ideLine, state.ide);
-        if (state.ideLine == m_shownIDE)
-            showWheels(shownWheels(state.ide));
-    }
+    if (ideDiffers && state.ideLine >= 0 && state.ideLine < m_ide.lines.size())
+        m_ide.lines[state.ideLine] = state.ide;
 }
 
 SaveResult GameData::Save(const SaveOptions &options, FileWriter &writer)

@@ -56,40 +56,14 @@ public:
         return m_lookup.FindIDELine(m_ide.lines, key);
     }
 
-    // Showing a line: normalises its blanks in place and gives its values;
-    // the line's shape is kept for the edits that follow. A line that the
-    // editor rebuilt with an emptied value is not normalised again, since
-    // that would move every later value up a column. No line, no values.
-    //
-    // The values become the texts on show. Nothing else changes, whatever
-    // was shown before: only an edit rebuilds the line.
-    HandlingLine::Values LoadVehic(std::optional<int> lineIndex);
-    // Replaces one value of a handling line and rebuilds the line; its
-    // identifier and what stood after its 32nd value are kept. The line on
-    // show is rebuilt from the texts on show, as typed, so that a value
-    // holding a blank does not shift the values after it.
-    void UpdateVehic(int lineIndex, int field, QByteArrayView value);
-
-    // Normalises a definition line and gives its wheel fields; nothing when
-    // there is no line or it has no comma. The fields become the wheel texts
-    // on show; only a wheel edit writes them into the line again (see
-    // DefinitionLine::WriteWheels).
-    std::optional<DefinitionLine::Wheels> LoadIDE(std::optional<int> ideIndex);
-    // Rewrites the wheel fields of a definition line.
-    void UpdateIDE(int ideIndex, QByteArrayView model, QByteArrayView scale);
-
     // --- Any vehicle, by its row in the vehicle list ---
 
-    // Whether showing a vehicle tidies the blanks of its lines: a pick does,
-    // bringing it on show for an undo or redo does not, so that undoing
-    // gives back every byte.
-    enum class Tidy { Yes, No };
-    // Shows the vehicle: its handling line and its definition line are
-    // normalised as LoadVehic and LoadIDE do. Changing a vehicle's value
-    // shows it first (SetValue with Show::First, the default), so that the
-    // change is made as the window makes it.
-    void ShowVehicle(int row, Tidy tidy = Tidy::Yes);
-    int ShownRow() const { return m_shownRow; }
+    // Shows the vehicle: its handling line (LoadVehic) and its definition
+    // line (LoadIDE) have their blanks tidied (OneSpace: tabs become blanks,
+    // each run of blanks one), whatever was shown before. A handling line
+    // that an edit rebuilt with an emptied value is left as it is. Nothing
+    // else changes: only an edit rebuilds a line.
+    void ShowVehicle(int row);
 
     // The positions in rows, ordered by the handling line each row finds
     // (rows without one first), keeping the order of rows that find the
@@ -131,16 +105,17 @@ public:
     // Whether a change shows its vehicle first.
     enum class Show {
         // As the window makes every change: both of the vehicle's lines are
-        // normalised (see ShowVehicle), and the vehicle is the one on show.
+        // tidied (see ShowVehicle) before the one holding the value is
+        // rebuilt.
         First,
         // As a batch of many vehicles makes it: only the line that holds the
         // value is written, as showing and changing would write it; the
-        // vehicle's other line and the vehicle on show are left as they are.
+        // vehicle's other line is left as it is.
         Not,
     };
     // Sets the column's text; false, changing nothing, when the vehicle has
-    // no place for it. The text on show already changes nothing, as a field
-    // given its own text does not.
+    // no place for it or the column refuses it (VehicleColumn::whyRefused). The text the column
+    // already holds changes nothing beyond the showing, as a field given its own text does not.
     bool SetValue(int row, int column, QByteArrayView value, Show show = Show::First);
 
     // Everything of a vehicle's lines that a change can alter, to put it
@@ -158,9 +133,7 @@ public:
     VehicleState StateOf(int row) const;
     // Puts back each line of state that differs from the same line in from
     // (the state a step went from, for undo or redo): a line the step did
-    // not change keeps its bytes, whatever happened to it since. The texts
-    // on show become theirs where the lines are on show, so that the next
-    // change is made to what was put back.
+    // not change keeps its bytes, whatever happened to it since.
     void Restore(const VehicleState &state, const VehicleState &from);
     // The vehicle's lines as last read or saved.
     VehicleState SavedStateOf(int row) const;
@@ -171,44 +144,27 @@ private:
     void reset();
     // ChangedRows, stopping after atMost rows (when not -1).
     QList<int> changedRows(qsizetype atMost) const;
-    // Shows a handling line as LoadVehic does, without giving its values.
-    void showLine(std::optional<int> lineIndex, Tidy tidy = Tidy::Yes);
-    // Shows a definition line as LoadIDE does, without giving its fields.
-    void showIDELine(std::optional<int> ideIndex, Tidy tidy = Tidy::Yes);
+    // Showing a vehicle's handling line and its definition line.
+    void LoadVehic(int lineIndex);
+    void LoadIDE(int ideIndex);
+    // Replaces one value of a handling line and rebuilds the line; its
+    // identifier and what stood after its 32nd value are kept.
+    void UpdateVehic(int lineIndex, int field, QByteArrayView value);
+    // Rewrites the wheel fields of a definition line.
+    void UpdateIDE(int ideIndex, QByteArrayView model, QByteArrayView scale);
     std::optional<int> lineOf(int row) const;
     std::optional<int> ideLineOf(int row) const;
     // A handling line as its values are read: normalised, unless it was
     // rebuilt with an emptied value, which is read as it was written.
     static QByteArray readable(QByteArray line, bool rebuiltWithEmptyValue);
-    // The values of a handling line as showing it gives them.
-    static HandlingLine::Values valuesOf(const QByteArray &line, bool rebuiltWithEmptyValue);
+    // How many value columns the line had in the files as last read or saved.
+    int savedColumns(int lineIndex) const;
     void rebuildLine(int index, const HandlingLine::Values &values);
-    // A column of a vehicle in the given lines (those on show, or as saved).
+    // A column of a vehicle in the given lines (as they stand, or as saved).
     QByteArray columnOf(int row, int column, const Lines &handling, const Lines &ide,
-                        bool onShow) const;
+                        bool asTheyStand) const;
     // The wheel fields of a definition line as showing it gives them.
     static std::optional<DefinitionLine::Wheels> shownWheels(QByteArray line);
-    void setIDELine(int index, QByteArray line);
-    void showWheels(const std::optional<DefinitionLine::Wheels> &wheels);
-
-    // The handling line on show, as LoadVehic found it: how many value
-    // columns it had and what stood after the 32nd.
-    struct ShownLine
-    {
-        int index = -1;
-        int columns = 0;
-        QByteArray extra;
-    };
-
-    // What the editor's fields hold: the values and the wheel fields of the
-    // vehicle on show, as shown or as typed since. Like the fields, they
-    // outlive loading another folder.
-    struct ShownTexts
-    {
-        std::array<QByteArray, HandlingLine::ValueCount> values;
-        QByteArray wheelModel;
-        QByteArray wheelScale;
-    };
 
     QString m_gameDir;
     DataFile m_handling;
@@ -229,10 +185,6 @@ private:
     // Each line -> the rows that find it.
     QHash<int, QList<int>> m_rowsOfHandling;
     QHash<int, QList<int>> m_rowsOfIDE;
-    ShownLine m_shown;
-    int m_shownIDE = -1;
-    ShownTexts m_texts;
-    int m_shownRow = -1;
     // Rebuilt handling line -> field index of its first value that would not
     // survive being read again (empty, or holding a blank or tab).
     QHash<int, int> m_invalidValue;

@@ -1,5 +1,7 @@
 #include "VehicleColumns.h"
 
+#include "TextFile.h"
+
 #include <cmath>
 #include <limits>
 
@@ -116,8 +118,8 @@ const Column Columns[VehicleColumn::Count] = {
     {"Anti Dive Multiplier:", "\"Possibly the 'Spoiler Effect' \" - Fennick, sounds good to me.",
      Kind::Number},
     {"Flags:", "Click on the edit button to change these.", Kind::FlagWord},
-    {"Front Lights:", "(0 = long, 1 = small, 2 = big, 3 = tall)", Kind::WholeNumber},
-    {"Rear Lights:", "(0 = long, 1 = small, 2 = big, 3 = tall)", Kind::WholeNumber},
+    {"Front Lights:", "(0 = long, 1 = small, 2 = big, 3 = tall)", Kind::Code},
+    {"Rear Lights:", "(0 = long, 1 = small, 2 = big, 3 = tall)", Kind::Code},
     {"Rim Type:",
      "Choose the type of rims you want on this car. If you are going to use the wheel mod then "
      "just type in the number that you have associated with it.",
@@ -170,6 +172,12 @@ bool holdsNumber(int column)
     return k != Kind::FlagWord && k != Kind::Choice;
 }
 
+bool isQuantity(int column)
+{
+    const Kind k = kind(column);
+    return k == Kind::Number || k == Kind::WholeNumber;
+}
+
 QString bracket(int column)
 {
     const Column *entry = columnAt(column);
@@ -190,6 +198,35 @@ QByteArrayList choices(int column)
     if (!entry || !*entry->choices)
         return {};
     return QByteArray(entry->choices).split('/');
+}
+
+QString whyRefused(int column, QByteArrayView value)
+{
+    // One look at each byte: a paste or a batch asks this of every cell it
+    // writes.
+    bool lineBreak = false;
+    bool comma = false;
+    bool blank = false;
+    for (const char c : value) {
+        lineBreak = lineBreak || c == '\r' || c == '\n';
+        comma = comma || c == ',';
+        blank = blank || c == ' ' || c == '\t';
+    }
+    if (lineBreak)
+        return QStringLiteral("It holds a line break.");
+    if (isWheel(column)) {
+        if (comma)
+            return QStringLiteral("A wheel field cannot hold a comma.");
+        // The line is read back with its blanks tidied and without those
+        // around a wheel field, which would then differ from what was typed.
+        if (blank && (!IsSingleSpaced(value) || value.startsWith(' ') || value.endsWith(' ')))
+            return QStringLiteral(
+                "A wheel field cannot begin or end with a blank, nor hold a "
+                "tab or two blanks in a row: the file would not give it back as typed.");
+    } else if (blank) {
+        return QStringLiteral("A value cannot hold a blank or a tab.");
+    }
+    return QString();
 }
 
 std::optional<double> number(QByteArrayView text)

@@ -35,6 +35,7 @@ constexpr int RearLights = 31;
 enum class Kind {
     Number,
     WholeNumber,
+    Code, // a whole number that names one of several things, such as a light
     ZeroOrOne,
     FlagWord, // seven hexadecimal characters, written by the flags editor
     Choice,   // one letter of those its help gives
@@ -57,6 +58,9 @@ QString helpText(int column);
 Kind kind(int column);
 // Whether the game reads the column as a number.
 bool holdsNumber(int column);
+// Whether the column holds an amount, which scaling may multiply; a code, a
+// choice, a flag word or a wheel model id is no amount.
+bool isQuantity(int column);
 // The range or the choices as the help writes them ("[0.0-1.0]", "[1/0]");
 // empty when the help gives none.
 QString bracket(int column);
@@ -64,6 +68,13 @@ QString bracket(int column);
 std::optional<std::pair<double, double>> range(int column);
 // The texts the help allows, if it lists them ("1", "0").
 QByteArrayList choices(int column);
+
+// Why a value (in the files' bytes) cannot stand in the column: a line break,
+// or a separator of the line it is written into (a blank or tab in a value,
+// a comma in a wheel field); in a wheel field also what reading the line
+// would not give back as it stands (a blank at either end, a tab, two blanks
+// in a row). Empty when it can.
+QString whyRefused(int column, QByteArrayView value);
 
 // The number a value stands for, read as the game reads a number that fills
 // its field: an optional sign, digits with at most one full stop (a digit on

@@ -29,31 +29,7 @@ QString VehicleTableModel::whyRefused(int column, const QString &text)
 
 QString VehicleTableModel::whyRefused(int column, const QByteArray &value)
 {
-    // One look at each byte: a paste or a batch asks this of every cell it
-    // writes.
-    bool lineBreak = false;
-    bool comma = false;
-    bool blank = false;
-    for (const char c : value) {
-        lineBreak = lineBreak || c == '\r' || c == '\n';
-        comma = comma || c == ',';
-        blank = blank || c == ' ' || c == '\t';
-    }
-    if (lineBreak)
-        return QStringLiteral("It holds a line break.");
-    if (VehicleColumn::isWheel(column)) {
-        if (comma)
-            return QStringLiteral("A wheel field cannot hold a comma.");
-        // The line is read back with its blanks tidied and without those
-        // around a wheel field, which would then differ from what was typed.
-        if (blank && (!IsSingleSpaced(value) || value.startsWith(' ') || value.endsWith(' ')))
-            return QStringLiteral(
-                "A wheel field cannot begin or end with a blank, nor hold a "
-                "tab or two blanks in a row: the file would not give it back as typed.");
-    } else if (blank) {
-        return QStringLiteral("A value cannot hold a blank or a tab.");
-    }
-    return QString();
+    return VehicleColumn::whyRefused(column, value);
 }
 
 int VehicleTableModel::rowCount(const QModelIndex &parent) const

@@ -1,15 +1,13 @@
 #include "CellDelegate.h"
 
-#include "HistoryKeys.h"
-
 #include "EditHistory.h"
+#include "HistoryKeys.h"
+#include "TextField.h"
 #include "ValueValidator.h"
 
 #include <QAbstractProxyModel>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
-
-#include <limits>
 
 CellDelegate::CellDelegate(EditHistory &history, QObject *parent)
     : QStyledItemDelegate(parent), m_history(history)
@@ -27,11 +25,8 @@ QModelIndex CellDelegate::sourceIndex(const QModelIndex &index)
 QWidget *CellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                     const QModelIndex &index) const
 {
-    auto *editor = new QLineEdit(parent);
+    QLineEdit *editor = TextField::create(parent);
     editor->setObjectName(QStringLiteral("txtCell"));
-    // QLineEdit cuts at 32,767 characters unless told otherwise; a value in
-    // the files has no such limit.
-    editor->setMaxLength(std::numeric_limits<int>::max());
     // Ctrl+Z in a cell undoes through the one history, not the cell's own.
     m_history.keys().watch(editor);
     editor->setFrame(false);

@@ -110,17 +110,11 @@ QVariant VehicleSortProxy::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::BackgroundRole:
     case Qt::ForegroundRole: {
-        const bool warning = !QSortFilterProxyModel::data(index, VehicleTableModel::WarningRole)
-                                  .toString()
-                                  .isEmpty();
-        const bool changed =
-            QSortFilterProxyModel::data(index, VehicleTableModel::ChangedRole).toBool();
-        if (!warning && !changed)
+        const QColor tint = ValueMarks::tint(index);
+        if (!tint.isValid())
             break;
         // Dark text on the tint, whatever the palette's text colour is.
-        if (role == Qt::ForegroundRole)
-            return QBrush(Qt::black);
-        return QBrush(warning ? ValueMarks::WarningTint : ValueMarks::ChangedTint);
+        return QBrush(role == Qt::ForegroundRole ? QColor(Qt::black) : tint);
     }
     case Qt::ToolTipRole:
         if (const QString tip = ValueMarks::toolTip(index); !tip.isEmpty())

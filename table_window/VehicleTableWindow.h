@@ -16,13 +16,12 @@
 #include <QModelIndex>
 #include <QWidget>
 
-#include <memory>
-
 class QAction;
 class QLabel;
 class QLineEdit;
 class QTableView;
-class TableDialogs;
+class Platform;
+class Session;
 class VehicleSortProxy;
 class VehicleTableModel;
 
@@ -31,12 +30,12 @@ class VehicleTableWindow : public QWidget
     Q_OBJECT
 
 public:
-    VehicleTableWindow(VehicleTableModel &vehicles, EditHistory &history,
-                       QWidget *parent = nullptr);
+    // Questions and messages go through platform.
+    VehicleTableWindow(Session &session, Platform &platform, QWidget *parent = nullptr);
     ~VehicleTableWindow() override;
 
-    // Where questions and messages go; Qt's own dialogs unless set.
-    void setDialogs(TableDialogs &dialogs) { m_dialogs = &dialogs; }
+    // The window's name, the title of its questions and messages too.
+    static QString title() { return QStringLiteral("All Vehicles"); }
 
     QTableView *table() const { return tblVehicles; }
     VehicleSortProxy *proxy() const { return m_proxy; }
@@ -46,7 +45,8 @@ public:
 
     // The operations of the context menu and of their keys, on the
     // selected cells (paste: from the current cell on). Each is one undo
-    // step, or nothing at all when a cell refuses its text.
+    // step, or nothing at all when a cell refuses its text
+    // (VehicleTableBatch.cpp).
     void setSelectedTo();
     void scaleSelected();
     void revertSelected();
@@ -90,8 +90,7 @@ private:
 
     VehicleTableModel &m_vehicles;
     EditHistory &m_history;
-    std::unique_ptr<TableDialogs> m_ownDialogs;
-    TableDialogs *m_dialogs = nullptr;
+    Platform &m_platform;
     VehicleSortProxy *m_proxy = nullptr;
     bool m_following = false;
     // The width of each column as fitted to its header and values when the

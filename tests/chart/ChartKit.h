@@ -124,18 +124,18 @@ inline QPoint pointOnRow(const ChartWindow &chart, int row)
 }
 
 // The fixture of the chart window tests: the editor window on the game
-// above, the All Vehicles window when asked for (on the recording dialogs),
-// and the settings in a folder of the test's own, cleared for every test. A
-// test derives from it and calls isolate(), openEditor() and closeWindows()
-// from its initTestCase(), init() and cleanup().
+// above, the All Vehicles window when asked for, and the settings in a
+// folder of the test's own, cleared for every test. A test derives from it
+// and calls isolate(), openEditor() and closeWindows() from its
+// initTestCase(), init() and cleanup().
 class ChartWindowTest : public QObject
 {
 protected:
     QTemporaryDir m_settings;
     TempGame *m_game = nullptr;
+    Session *m_session = nullptr;
     FakePlatform *m_platform = nullptr;
     frmTarvik *m_window = nullptr;
-    TableKit::FakeTableDialogs m_dialogs;
     VehicleTableWindow *m_table = nullptr;
 
     void isolate()
@@ -145,16 +145,14 @@ protected:
     }
     void openEditor()
     {
-        m_dialogs = TableKit::FakeTableDialogs();
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TarvikLumo"))
-            .clear();
-        QVERIFY(WindowKit::openStandardWindow(m_game, m_platform, m_window, writeGame));
+        ProgramSettings::open().clear();
+        QVERIFY(WindowKit::openStandardWindow(m_game, m_session, m_platform, m_window, writeGame));
     }
     [[nodiscard]] bool openTable()
     {
         if (!activate(*m_window))
             return false;
-        m_table = TableKit::openTable(*m_window, m_dialogs);
+        m_table = TableKit::openTable(*m_window);
         return m_table;
     }
     // The chart window opened with Ctrl+G in the editor window.
@@ -162,7 +160,7 @@ protected:
     [[nodiscard]] bool openChart() { return ChartKit::openChart(*m_window, *m_window); }
     void closeWindows()
     {
-        WindowKit::closeStandardWindow(m_game, m_platform, m_window);
+        WindowKit::closeStandardWindow(m_game, m_session, m_platform, m_window);
         m_table = nullptr;
     }
     QStringList drawn() const { return ChartKit::drawn(*chart(), m_window->Vehicles()); }

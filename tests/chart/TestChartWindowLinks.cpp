@@ -211,7 +211,7 @@ void TestChartWindowLinks::scalingTheColumnInTheTableReachesTheChart()
     QVERIFY(activate(*m_table));
     m_table->table()->setFocus();
     m_table->table()->selectColumn(Mass);
-    m_dialogs.answers << QStringLiteral("2");
+    m_platform->textAnswers << QStringLiteral("2");
     QTest::keyClick(m_table->table(), Qt::Key_M, Qt::ControlModifier);
     QCOMPARE(drawn(), names({"ALPHA 0 20 changed", "BRAVO 1 5 changed", "DELTA 2 -2 changed",
                              "ECHO 3 18 changed"}));

@@ -16,15 +16,13 @@ int indexOrNone(std::optional<int> index)
     return index ? *index : -1;
 }
 
-// Writes the wheel texts on show into a definition line, as typing into
-// either wheel field does.
-void writeShownWheels(GameData &data, int index, const ShownVehicle &fields)
+// Writes the wheel texts on show into the vehicle's definition line, as
+// typing a digit at the end of the wheel size and taking it back does.
+void writeShownWheels(ShownVehicle &fields)
 {
-    QByteArray model;
-    QByteArray scale;
-    QVERIFY(Cp1252::encode(fields.rimText(), &model));
-    QVERIFY(Cp1252::encode(fields.wheelSizeText(), &scale));
-    data.UpdateIDE(index, model, scale);
+    const QString size = fields.wheelSizeText();
+    QVERIFY(fields.setWheelSizeText(size + QStringLiteral("0")));
+    QVERIFY(fields.setWheelSizeText(size));
 }
 
 } // namespace
@@ -239,8 +237,10 @@ void TestDefinitionLine::typingRewritesLine_data()
         << false << QString() << QByteArray("200, kestrel, KESTREL,  250, ");
     QTest::newRow("wheel scale, accented letter")
         << false << QString(QChar(0xE9)) << QByteArray("200, kestrel, KESTREL,  250, \xe9");
-    QTest::newRow("wheel scale, value as typed")
-        << false << QStringLiteral(" 0.8 ") << QByteArray("200, kestrel, KESTREL,  250,  0.8 ");
+    // Read back, the line would not give the blanks at its ends: refused,
+    // the line only tidied by showing.
+    QTest::newRow("wheel scale with blanks at its ends")
+        << false << QStringLiteral(" 0.8 ") << QByteArray("200, kestrel, KESTREL, 250, 0.7");
 }
 
 void TestDefinitionLine::typingRewritesLine()
@@ -270,14 +270,14 @@ void TestDefinitionLine::repeatedUpdateIsStable()
     QCOMPARE(data.IDELines().at(0), QByteArray("200, kestrel, KESTREL, 250 , 0.7 "));
     const QByteArray written("200, kestrel, KESTREL,  250, 0.7");
     for (int i = 0; i < 3; ++i) {
-        writeShownWheels(data, 0, fields);
+        writeShownWheels(fields);
         QCOMPARE(data.IDELines().at(0), written);
     }
     // Showing the vehicle again only tidies: the second blank before the
     // wheel id goes, and writing the wheels brings it back.
     fields.show("KESTREL");
     QCOMPARE(data.IDELines().at(0), QByteArray("200, kestrel, KESTREL, 250, 0.7"));
-    writeShownWheels(data, 0, fields);
+    writeShownWheels(fields);
     QCOMPARE(data.IDELines().at(0), written);
 }
 
@@ -298,16 +298,11 @@ void TestDefinitionLine::lineWithoutCommaIsLeftAlone()
     data.SetLines(Lines{"HERON 1"}, Lines{"100, HERON, 238, 0.9", "cars", "end\t\tof  cars"});
     ShownVehicle fields(data);
     fields.show("HERON");
+    QVERIFY(fields.setRimText(QStringLiteral("250")));
+    QVERIFY(fields.setWheelSizeText(QStringLiteral("0.7")));
 
-    // Shown directly by index, as nothing finds such a line by key.
-    QVERIFY(!data.LoadIDE(2));
-    QCOMPARE(data.IDELines().at(1), QByteArray("cars"));
-    QCOMPARE(data.IDELines().at(2), QByteArray("end of cars"));
-
-    data.UpdateIDE(1, "250", "0.7");
-    data.UpdateIDE(2, "250", "0.7");
-    QCOMPARE(data.IDELines().at(1), QByteArray("cars"));
-    QCOMPARE(data.IDELines().at(2), QByteArray("end of cars"));
+    // Nothing finds such a line by key, so nothing shows or writes it.
+    QCOMPARE(data.IDELines(), (Lines{"100, HERON,  250, 0.7", "cars", "end\t\tof  cars"}));
 }
 
 void TestDefinitionLine::noDefinitionLineChangesNoLine()
@@ -324,9 +319,8 @@ void TestDefinitionLine::noDefinitionLineChangesNoLine()
     QCOMPARE(fields.wheelSizeText(), QString());
     fields.setRimText(QStringLiteral("251"));
     fields.setWheelSizeText(QStringLiteral("1.0"));
-    data.UpdateIDE(-1, "251", "1.0");
-    data.UpdateIDE(int(ide.size()), "251", "1.0");
-    QVERIFY(!data.LoadIDE(std::nullopt));
+    QVERIFY(!data.SetValue(1, VehicleColumn::WheelModel, "251"));
+    QVERIFY(!data.SetValue(1, VehicleColumn::WheelScale, "1.0"));
     QCOMPARE(data.IDELines(), afterHeron);
     QCOMPARE(data.IDELines().at(1), ide.at(1));
 }

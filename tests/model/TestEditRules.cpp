@@ -66,6 +66,8 @@ private slots:
     void picksInAnyOrderGiveTheSameLines();
     void pickTidiesOnlyBlanks();
     void onlyAnEditRebuildsItsLine();
+    void aValueTypedPastTheEndAndEmptiedIsGone_data();
+    void aValueTypedPastTheEndAndEmptiedIsGone();
     void undoAndRedoGiveExactBytes_data();
     void undoAndRedoGiveExactBytes();
     void undoLeavesLinesTheStepDidNotChange();
@@ -96,12 +98,9 @@ void TestEditRules::init()
     m_data = new GameData;
     m_model = new VehicleTableModel(*m_data);
     m_history = new EditHistory(*m_model);
+    // The editor window brings the vehicle of an undo or redo on show, which
+    // changes no line.
     m_model->load(m_game->dir());
-    // The editor window brings the vehicle of an undo or redo on show.
-    connect(m_history, &EditHistory::aboutToChange, m_model, [this](const QList<int> &rows) {
-        if (rows.front() != m_data->ShownRow())
-            m_data->ShowVehicle(rows.front(), GameData::Tidy::No);
-    });
     QCOMPARE(m_model->rowCount(), 7);
 }
 
@@ -184,6 +183,30 @@ void TestEditRules::onlyAnEditRebuildsItsLine()
     QCOMPARE(m_data->IDELines().at(3), QByteArray("3, TAB, tab,  252, 1.5"));
     // VAN's definition line, shared with CAR2, was never picked or edited.
     QCOMPARE(m_data->IDELines().at(2), QByteArray("2, CAR2, VAN, 251, 0.8"));
+}
+
+void TestEditRules::aValueTypedPastTheEndAndEmptiedIsGone_data()
+{
+    QTest::addColumn<bool>("pickedBetween");
+    QTest::newRow("without a pick between") << false;
+    QTest::newRow("with other vehicles picked between") << true;
+}
+
+void TestEditRules::aValueTypedPastTheEndAndEmptiedIsGone()
+{
+    // CAR has three values. A value typed into its sixth column leaves the
+    // fourth and fifth empty; emptied again, the line has its three values,
+    // whether or not other vehicles and CAR were picked in between.
+    QFETCH(bool, pickedBetween);
+    pick("CAR");
+    QVERIFY(m_history->setValue(row("CAR"), 5, QStringLiteral("9"), true));
+    QCOMPARE(m_data->HandlingLines().at(1), QByteArray("CAR 1 2 3   9"));
+    if (pickedBetween) {
+        pick("VAN");
+        pick("CAR");
+    }
+    QVERIFY(m_history->setValue(row("CAR"), 5, QString(), true));
+    QCOMPARE(m_data->HandlingLines().at(1), QByteArray("CAR 1 2 3"));
 }
 
 void TestEditRules::undoAndRedoGiveExactBytes_data()

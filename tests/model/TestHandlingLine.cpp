@@ -72,7 +72,8 @@ private slots:
     void listEntriesEditTheirOwnLines();
     void noLineChangesNoLine();
     void highBytesOfOtherValuesKept();
-    void valueWithBlankIsWrittenAsTyped();
+    void valueTheLineCannotHoldIsRefused_data();
+    void valueTheLineCannotHoldIsRefused();
 };
 
 void TestHandlingLine::read_data()
@@ -500,10 +501,10 @@ void TestHandlingLine::noLineChangesNoLine()
     fields.setValueText(3, QStringLiteral("x"));
     QCOMPARE(data.HandlingLines(), stored);
 
-    // Nor does an update of a line or a field that does not exist.
-    for (const auto &[index, field] : {std::pair{-1, 0}, std::pair{int(stored.size()), 0},
-                                       std::pair{0, -1}, std::pair{0, HandlingLine::ValueCount}})
-        data.UpdateVehic(index, field, "x");
+    // Nor does a change of a vehicle or a column that does not exist.
+    for (const auto &[row, column] : {std::pair{-1, 0}, std::pair{data.VehicleCount(), 0},
+                                      std::pair{0, -1}, std::pair{0, int(VehicleColumn::Count)}})
+        QVERIFY(!data.SetValue(row, column, "x"));
     QCOMPARE(data.HandlingLines(), stored);
 
     // Nor does an empty key, which is what a list without entries gives.
@@ -526,29 +527,28 @@ void TestHandlingLine::highBytesOfOtherValuesKept()
     QCOMPARE(data.HandlingLines().at(0), QByteArray("KESTREL \x80 \xe9\xff \x01 new"));
 }
 
-void TestHandlingLine::valueWithBlankIsWrittenAsTyped()
+void TestHandlingLine::valueTheLineCannotHoldIsRefused_data()
 {
-    // The window refuses a blank in a value, but whatever stands in the
-    // fields is what the line is rebuilt from: a blank typed and taken out
-    // again must not move the values after it a column on.
+    QTest::addColumn<QByteArray>("typed");
+    QTest::newRow("blank inside") << QByteArray("1 5");
+    QTest::newRow("leading blank") << QByteArray(" 1.5");
+    QTest::newRow("trailing blank") << QByteArray("1.5 ");
+    QTest::newRow("only a blank") << QByteArray(" ");
+    QTest::newRow("tab inside") << QByteArray("R\tF");
+    QTest::newRow("line break") << QByteArray("1\r\n5");
+}
+
+void TestHandlingLine::valueTheLineCannotHoldIsRefused()
+{
+    // A blank or tab would split the value in two and move every value after
+    // it a column on: the change is refused and the line keeps its bytes.
+    QFETCH(QByteArray, typed);
     GameData data;
-    data.SetLines(Lines{line("KESTREL", values("k", 32))}, Lines());
-    ShownVehicle fields(data);
-    fields.show("KESTREL");
-    QByteArrayList expected = values("k", 32);
-    for (const QByteArray &typed : {QByteArray("1 5"), QByteArray(" 1.5"), QByteArray("1.5 ")}) {
-        fields.setValueText(3, QString::fromLatin1(typed));
-        expected[3] = typed;
-        QCOMPARE(data.HandlingLines().at(0), line("KESTREL", expected));
-        QCOMPARE(data.Save().field, 3);
-        fields.setValueText(20, QStringLiteral("x"));
-        expected[20] = "x";
-        QCOMPARE(data.HandlingLines().at(0), line("KESTREL", expected));
-    }
-    fields.setValueText(3, QStringLiteral("k4"));
-    expected[3] = "k4";
-    QCOMPARE(data.HandlingLines().at(0), line("KESTREL", expected));
-    QVERIFY(data.Save().status != SaveResult::Status::InvalidValue);
+    const Lines stored{line("KESTREL", values("k", 32))};
+    data.SetLines(stored, Lines());
+    QVERIFY(!data.SetValue(0, 3, typed));
+    QVERIFY(!data.SetValue(0, 3, typed, GameData::Show::Not));
+    QCOMPARE(data.HandlingLines(), stored);
 }
 
 QTEST_GUILESS_MAIN(TestHandlingLine)

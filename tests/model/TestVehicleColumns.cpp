@@ -103,6 +103,15 @@ void TestVehicleColumns::rules()
     QVERIFY(!VehicleColumn::holdsNumber(VehicleColumn::DriveType));
     QVERIFY(!VehicleColumn::holdsNumber(VehicleColumn::Flags));
     QVERIFY(VehicleColumn::holdsNumber(VehicleColumn::WheelScale));
+    QVERIFY(VehicleColumn::holdsNumber(VehicleColumn::FrontLights));
+    // Scaling multiplies amounts only: not a code, a 1/0 or a wheel model.
+    QVERIFY(VehicleColumn::isQuantity(0));
+    QVERIFY(VehicleColumn::isQuantity(11));
+    QVERIFY(VehicleColumn::isQuantity(VehicleColumn::WheelScale));
+    for (const int column :
+         {VehicleColumn::DriveType, VehicleColumn::Flags, 18, VehicleColumn::FrontLights,
+          VehicleColumn::RearLights, VehicleColumn::WheelModel})
+        QVERIFY2(!VehicleColumn::isQuantity(column), qPrintable(VehicleColumn::name(column)));
     QCOMPARE(VehicleColumn::range(10), std::make_optional(std::make_pair(0.0, 1.0)));
     QCOMPARE(VehicleColumn::range(19), std::make_optional(std::make_pair(0.0, 40.0)));
     QCOMPARE(VehicleColumn::choices(VehicleColumn::DriveType), (QByteArrayList{"4", "R", "F"}));

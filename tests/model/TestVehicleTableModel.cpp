@@ -472,7 +472,8 @@ void TestVehicleTableModel::editsAsTheWindowMakesThem()
     // The same edits through the table and through the window's path (show
     // the vehicle, then type into its field) give the same lines: showing
     // rewrites what the window's showing rewrites, and typing the text a
-    // field holds writes nothing.
+    // field holds writes nothing. A row made current in the table is picked
+    // in the editor window, as the two windows follow each other.
     struct Edit
     {
         int row;
@@ -498,6 +499,8 @@ void TestVehicleTableModel::editsAsTheWindowMakesThem()
     ShownVehicle shown(window);
     int shownRow = -1;
     for (const Edit &edit : edits) {
+        if (edit.row != shownRow)
+            m_data->ShowVehicle(edit.row);
         QVERIFY(m_model->setData(at(edit.row, edit.column), edit.text));
         if (edit.row != shownRow) {
             shown.showRow(edit.row);
@@ -613,7 +616,6 @@ void TestVehicleTableModel::aBatchWritesOnlyTheLineOfItsCell()
         handlingExpected[0] = window.HandlingLines().at(0);
     QCOMPARE(data.HandlingLines(), handlingExpected);
     QCOMPARE(data.IDELines(), ideExpected);
-    QCOMPARE(data.ShownRow(), 1);
     QCOMPARE(data.Value(0, column), window.Value(0, column));
 }
 

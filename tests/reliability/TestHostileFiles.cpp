@@ -374,8 +374,8 @@ void TestHostileFiles::modelListsShowsAndSavesEveryVehicle()
         return;
     }
 
-    // The first vehicle shown the way the fuzz targets show one (LoadVehic,
-    // then LoadIDE): only its own lines change, and only in their blanks.
+    // The first vehicle shown as a pick shows it: only its own lines change,
+    // and only in their blanks.
     {
         const Lines handlingBefore = data.HandlingLines();
         const Lines definitionBefore = data.IDELines();
@@ -415,7 +415,6 @@ void TestHostileFiles::modelListsShowsAndSavesEveryVehicle()
     QSet<int> shownDefinition;
     for (int row = 0; row < entries.size(); ++row) {
         data.ShowVehicle(row);
-        QCOMPARE(data.ShownRow(), row);
         const QStringList expected = fieldTexts(lineOf(handlingRead, lines.at(row)),
                                                 lineOf(definitionRead, ideLines.at(row)));
         for (int column = 0; column < VehicleColumn::Count; ++column) {
@@ -455,7 +454,8 @@ void TestHostileFiles::windowShowsEveryVehicleAndSavesEveryValue()
     QVERIFY(m_game->writeBoth(handling, definition));
     FakePlatform platform;
     platform.stored = m_game->dir();
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
     QVERIFY(WindowKit::startWindow(window));
 
     QList<QLineEdit *> fields;

@@ -55,6 +55,7 @@ private slots:
 
 private:
     std::unique_ptr<TempGame> m_game;
+    Session m_session;
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<frmTarvik> m_window;
 };
@@ -94,7 +95,7 @@ void TestWindowFaults::failedSaveNamesFileAndKeepsEdits()
     QFETCH(QString, reasonFragment);
 
     QVERIFY(m_game->writeBoth(Handling, Definition));
-    m_window = std::make_unique<frmTarvik>(*m_platform);
+    m_window = std::make_unique<frmTarvik>(m_session, *m_platform);
     QVERIFY(startWindow(*m_window));
     QVERIFY(m_platform->messages.isEmpty());
 
@@ -168,7 +169,7 @@ void TestWindowFaults::opensOnHugeLines()
     QFETCH(QString, firstValue);
 
     QVERIFY(m_game->writeBoth(handling, definition));
-    m_window = std::make_unique<frmTarvik>(*m_platform);
+    m_window = std::make_unique<frmTarvik>(m_session, *m_platform);
     QVERIFY(startWindow(*m_window));
     QVERIFY(m_platform->messages.isEmpty());
     QCOMPARE(m_platform->endProgramCalls, 0);

@@ -1,7 +1,7 @@
 // The desktop as the window tests and the benchmark see it: a settings store
-// held in memory, folder and file dialogs that answer from queues, and message
-// boxes and questions that are recorded and answered at once. Nothing here
-// ever blocks. (Header only: it needs the window library, which the model's
+// held in memory, folder and file dialogs that answer from queues, and
+// message boxes and questions that are recorded and answered at once from
+// queues. Nothing here ever blocks. (Header only: it needs the window library, which the model's
 // tests and the fuzz targets do not link.)
 #pragma once
 
@@ -50,7 +50,21 @@ public:
     QList<bool> answers;
     QStringList questions;
 
+    // The next answers to questions for a line of text; none left is a
+    // cancel.
+    QStringList textAnswers;
+    QStringList textQuestions;
+
     int endProgramCalls = 0;
+
+    // The texts of the messages shown, first first.
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const Message &message : messages)
+            texts << message.text;
+        return texts;
+    }
 
     QString storedGameDir() override
     {
@@ -90,6 +104,15 @@ public:
     {
         questions << text;
         return !answers.isEmpty() && answers.takeFirst();
+    }
+
+    std::optional<QString> askText(QWidget *, const QString &, const QString &label,
+                                   const QString &) override
+    {
+        textQuestions << label;
+        if (textAnswers.isEmpty())
+            return std::nullopt;
+        return textAnswers.takeFirst();
     }
 
     void endProgram() override { ++endProgramCalls; }

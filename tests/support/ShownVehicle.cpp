@@ -4,98 +4,82 @@
 
 #include <QtGlobal>
 
-namespace {
-
-void requireField(int index)
-{
-    if (index < 0 || index >= HandlingLine::ValueCount)
-        qFatal("value field %d does not exist", index);
-}
-
-} // namespace
-
 void ShownVehicle::show(const QByteArray &key)
 {
-    m_key = key;
-    const HandlingLine::Values values = m_data.LoadVehic(m_data.FindLine(key));
-    for (int k = 0; k < HandlingLine::ValueCount; ++k) {
-        const QString text = Cp1252::decode(values.values[size_t(k)]);
-        if (text != m_values[size_t(k)]) {
-            m_values[size_t(k)] = text;
-            ++valueChanges;
-        }
+    // The first entry of that key, else the first whose key finds the same
+    // line (the lookups ignore case).
+    int row = -1;
+    const std::optional<int> line = m_data.FindLine(key);
+    for (int k = 0; k < m_data.VehicleCount() && row < 0; ++k) {
+        if (m_data.Vehicles().at(k).key == key)
+            row = k;
     }
-    const std::optional<DefinitionLine::Wheels> wheels = m_data.LoadIDE(m_data.FindIDELine(key));
-    for (auto [field, text] : {std::pair{&m_rim, wheels ? wheels->model : QByteArray()},
-                               std::pair{&m_wheelSize, wheels ? wheels->scale : QByteArray()}}) {
-        if (Cp1252::decode(text) != *field) {
-            *field = Cp1252::decode(text);
-            ++wheelChanges;
-        }
+    for (int k = 0; k < m_data.VehicleCount() && row < 0 && line; ++k) {
+        if (m_data.FindLine(m_data.Vehicles().at(k).key) == line)
+            row = k;
     }
+    showAt(row, key);
 }
 
 void ShownVehicle::showRow(int row)
 {
-    show(m_data.Vehicles().at(row).key);
+    showAt(row, m_data.Vehicles().at(row).key);
+}
+
+void ShownVehicle::showAt(int row, const QByteArray &key)
+{
+    m_key = key;
+    m_row = row;
+    if (m_row >= 0)
+        m_data.ShowVehicle(m_row);
+    for (int column = 0; column < VehicleColumn::Count; ++column) {
+        const QString text = m_row >= 0 ? Cp1252::decode(m_data.Value(m_row, column)) : QString();
+        if (text != m_texts[size_t(column)]) {
+            m_texts[size_t(column)] = text;
+            ++changes(column);
+        }
+    }
 }
 
 QString ShownVehicle::valueText(int index) const
 {
-    requireField(index);
-    return m_values[size_t(index)];
+    if (index < 0 || index >= HandlingLine::ValueCount)
+        qFatal("value field %d does not exist", index);
+    return m_texts[size_t(index)];
 }
 
 QStringList ShownVehicle::values() const
 {
-    return QStringList(m_values.begin(), m_values.end());
+    return QStringList(m_texts.begin(), m_texts.begin() + HandlingLine::ValueCount);
 }
 
 bool ShownVehicle::setValueText(int index, const QString &text)
 {
-    requireField(index);
-    QByteArray bytes;
-    if (!Cp1252::encode(text, &bytes))
-        return false;
-    if (m_values[size_t(index)] == text)
-        return true;
-    m_values[size_t(index)] = text;
-    ++valueChanges;
-    if (const std::optional<int> line = m_data.FindLine(m_key))
-        m_data.UpdateVehic(*line, index, bytes);
-    return true;
+    if (index < 0 || index >= HandlingLine::ValueCount)
+        qFatal("value field %d does not exist", index);
+    return setText(index, text);
 }
 
 bool ShownVehicle::setRimText(const QString &text)
 {
-    return setWheelText(m_rim, text);
+    return setText(VehicleColumn::WheelModel, text);
 }
 
 bool ShownVehicle::setWheelSizeText(const QString &text)
 {
-    return setWheelText(m_wheelSize, text);
+    return setText(VehicleColumn::WheelScale, text);
 }
 
-bool ShownVehicle::setWheelText(QString &field, const QString &text)
+bool ShownVehicle::setText(int column, const QString &text)
 {
-    if (!Cp1252::canEncode(text))
+    QByteArray bytes;
+    if (!Cp1252::encode(text, &bytes))
         return false;
-    if (field == text)
+    if (m_texts[size_t(column)] == text)
         return true;
-    field = text;
-    ++wheelChanges;
-    writeWheels();
+    m_texts[size_t(column)] = text;
+    ++changes(column);
+    if (m_row >= 0)
+        m_data.SetValue(m_row, column, bytes);
     return true;
-}
-
-void ShownVehicle::writeWheels()
-{
-    const std::optional<int> ide = m_data.FindIDELine(m_key);
-    if (!ide)
-        return;
-    QByteArray model;
-    QByteArray scale;
-    Cp1252::encode(m_rim, &model);
-    Cp1252::encode(m_wheelSize, &scale);
-    m_data.UpdateIDE(*ide, model, scale);
 }

@@ -1,9 +1,9 @@
 // A vehicle on show the way the editor window shows it, for tests, fuzz
-// targets and the benchmark: choosing a vehicle shows its handling values and
-// then its wheel fields, and the texts are kept as the window's fields keep
-// them; typing into a field writes the changed text into the vehicle's line at
-// once, the line looked up again from the vehicle's key each time, and typing
-// the text a field already holds writes nothing.
+// targets and the benchmark, through the calls the window makes: choosing a
+// vehicle shows it (GameData::ShowVehicle) and fills the fields from its
+// values; typing into a field writes the field's text into the vehicle at
+// once (GameData::SetValue), and typing the text a field already holds
+// writes nothing. The fields keep their texts as typed, as the window's do.
 #pragma once
 
 #include "GameData.h"
@@ -22,8 +22,8 @@ public:
     ShownVehicle(const ShownVehicle &) = delete;
     ShownVehicle &operator=(const ShownVehicle &) = delete;
 
-    // Shows the vehicle whose key this is: LoadVehic on its handling line,
-    // then LoadIDE on its definition line. A key without a line clears the
+    // Shows the first vehicle of the list whose key this is, or else whose
+    // key finds the same handling line. A key of no vehicle clears the
     // fields.
     void show(const QByteArray &key);
     // Shows the vehicle of a row of the vehicle list.
@@ -34,8 +34,8 @@ public:
     QString valueText(int index) const;
     // All 32 value texts, to compare what two showings put in the fields.
     QStringList values() const;
-    QString rimText() const { return m_rim; }
-    QString wheelSizeText() const { return m_wheelSize; }
+    QString rimText() const { return m_texts[VehicleColumn::WheelModel]; }
+    QString wheelSizeText() const { return m_texts[VehicleColumn::WheelScale]; }
 
     // Typing into a field. False, changing nothing, when the files' code page
     // cannot hold the text, which the window refuses.
@@ -49,12 +49,15 @@ public:
     int wheelChanges = 0;
 
 private:
-    bool setWheelText(QString &field, const QString &text);
-    void writeWheels();
+    void showAt(int row, const QByteArray &key);
+    bool setText(int column, const QString &text);
+    int &changes(int column)
+    {
+        return VehicleColumn::isWheel(column) ? wheelChanges : valueChanges;
+    }
 
     GameData &m_data;
     QByteArray m_key;
-    std::array<QString, HandlingLine::ValueCount> m_values;
-    QString m_rim;
-    QString m_wheelSize;
+    int m_row = -1;
+    std::array<QString, VehicleColumn::Count> m_texts;
 };

@@ -1,11 +1,11 @@
 // What the All Vehicles window tests share: a game whose masses sort
 // differently as numbers and as text, opening the window the way a user
-// does, a recording stand-in for its dialogs, and settings kept in a
-// temporary folder.
+// does, and settings kept in a temporary folder. The window's questions and
+// messages go to the fixture's FakePlatform.
 #pragma once
 
 #include "EditHistory.h"
-#include "TableDialogs.h"
+#include "ProgramSettings.h"
 #include "VehicleSortProxy.h"
 #include "VehicleTableModel.h"
 #include "VehicleTableWindow.h"
@@ -60,26 +60,6 @@ inline bool writeGame(const TempGame &game)
     return game.writeBoth(WindowKit::joinLines(handling()), WindowKit::joinLines(definitions()));
 }
 
-// The window's questions answered from a queue (none left: cancel), and its
-// messages recorded.
-class FakeTableDialogs : public TableDialogs
-{
-public:
-    QStringList answers;
-    QStringList questions;
-    QStringList messages;
-
-    std::optional<QString> askText(QWidget *, const QString &, const QString &label,
-                                   const QString &) override
-    {
-        questions << label;
-        if (answers.isEmpty())
-            return std::nullopt;
-        return answers.takeFirst();
-    }
-    void showMessage(QWidget *, const QString &, const QString &text) override { messages << text; }
-};
-
 // Points this user's settings at a folder of the test's own.
 inline void isolateSettings(const QTemporaryDir &dir)
 {
@@ -87,8 +67,8 @@ inline void isolateSettings(const QTemporaryDir &dir)
 }
 
 // Opens the window with Ctrl+T in the editor window and waits until it is
-// on show; the window's dialogs are then the stand-in's.
-inline VehicleTableWindow *openTable(frmTarvik &window, FakeTableDialogs &dialogs)
+// on show.
+inline VehicleTableWindow *openTable(frmTarvik &window)
 {
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
@@ -97,7 +77,6 @@ inline VehicleTableWindow *openTable(frmTarvik &window, FakeTableDialogs &dialog
     VehicleTableWindow *table = window.AllVehicles();
     if (!table || !QTest::qWaitForWindowExposed(table))
         return nullptr;
-    table->setDialogs(dialogs);
     return table;
 }
 
@@ -128,7 +107,7 @@ inline void clickCell(const VehicleTableWindow &table, const QModelIndex &cell,
 }
 
 // The fixture of the All Vehicles window tests: the editor window on the
-// game above with the All Vehicles window open on the recording dialogs, and
+// game above with the All Vehicles window open, and
 // the settings in a folder of the test's own (cleared for every test). A
 // test derives from it and calls isolate(), openWindows() and closeWindows()
 // from its initTestCase(), init() and cleanup().
@@ -137,9 +116,9 @@ class TableWindowTest : public QObject
 protected:
     QTemporaryDir m_settings;
     TempGame *m_game = nullptr;
+    Session *m_session = nullptr;
     FakePlatform *m_platform = nullptr;
     frmTarvik *m_window = nullptr;
-    FakeTableDialogs m_dialogs;
     VehicleTableWindow *m_table = nullptr;
 
     void isolate()
@@ -149,16 +128,14 @@ protected:
     }
     void openWindows()
     {
-        m_dialogs = FakeTableDialogs();
-        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TarvikLumo"))
-            .clear();
-        QVERIFY(WindowKit::openStandardWindow(m_game, m_platform, m_window, writeGame));
-        m_table = openTable(*m_window, m_dialogs);
+        ProgramSettings::open().clear();
+        QVERIFY(WindowKit::openStandardWindow(m_game, m_session, m_platform, m_window, writeGame));
+        m_table = openTable(*m_window);
         QVERIFY(m_table);
     }
     void closeWindows()
     {
-        WindowKit::closeStandardWindow(m_game, m_platform, m_window);
+        WindowKit::closeStandardWindow(m_game, m_session, m_platform, m_window);
         m_table = nullptr;
     }
 };

@@ -124,10 +124,10 @@ void TestTableWindowBatch::operationsAreOneUndoStep()
     select(cells);
     const QList<QByteArray> before = lines();
     const QList<QByteArray> ideBefore = ideLines();
-    m_dialogs.answers << answer;
+    m_platform->textAnswers << answer;
     QTest::keySequence(m_table->table(), keys);
-    QCOMPARE(m_dialogs.messages, QStringList());
-    QCOMPARE(m_dialogs.questions.size(), 1);
+    QCOMPARE(m_platform->messageTexts(), QStringList());
+    QCOMPARE(m_platform->textQuestions.size(), 1);
     for (const auto &line : changed)
         QCOMPARE(lineOf(*m_window, line.first), handlingLine(line.first, line.second));
     QCOMPARE(stack->count(), steps + 1);
@@ -176,11 +176,12 @@ void TestTableWindowBatch::refusedValueChangesNothing()
     const QList<QByteArray> before = lines();
     const QList<QByteArray> ideBefore = ideLines();
     const int steps = m_window->History().stack()->count();
-    m_dialogs.answers << answer;
+    m_platform->textAnswers << answer;
     QTest::keyClick(m_table->table(), Qt::Key_E, Qt::ControlModifier);
-    QCOMPARE(m_dialogs.messages.size(), 1);
-    QVERIFY2(m_dialogs.messages.front().contains(named), qPrintable(m_dialogs.messages.front()));
-    QVERIFY(m_dialogs.messages.front().startsWith(QStringLiteral("Nothing was changed")));
+    QCOMPARE(m_platform->messageTexts().size(), 1);
+    QVERIFY2(m_platform->messageTexts().front().contains(named),
+             qPrintable(m_platform->messageTexts().front()));
+    QVERIFY(m_platform->messageTexts().front().startsWith(QStringLiteral("Nothing was changed")));
     QCOMPARE(lines(), before);
     QCOMPARE(ideLines(), ideBefore);
     QCOMPARE(m_window->History().stack()->count(), steps);
@@ -196,9 +197,9 @@ void TestTableWindowBatch::scaleLeavesChoicesAndTextAlone()
             {Alpha, VehicleColumn::WheelModel},
             {Delta, VehicleColumn::WheelScale},
             {Alpha, VehicleColumn::WheelScale}});
-    m_dialogs.answers << QStringLiteral("2");
+    m_platform->textAnswers << QStringLiteral("2");
     QTest::keyClick(m_table->table(), Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(m_dialogs.questions,
+    QCOMPARE(m_platform->textQuestions,
              QStringList{QStringLiteral("Multiply 1 number by (1.1 is 10% more):")});
     QCOMPARE(m_window->Vehicles().index(Alpha, VehicleColumn::WheelScale).data().toString(),
              QStringLiteral("1.4"));
@@ -209,8 +210,8 @@ void TestTableWindowBatch::scaleLeavesChoicesAndTextAlone()
     // Nothing to scale: said so, and nothing asked.
     select({{Alpha, VehicleColumn::DriveType}});
     QTest::keyClick(m_table->table(), Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(m_dialogs.questions.size(), 1);
-    QCOMPARE(m_dialogs.messages,
+    QCOMPARE(m_platform->textQuestions.size(), 1);
+    QCOMPARE(m_platform->messageTexts(),
              QStringList{QStringLiteral("None of the selected cells holds a number to scale.")});
 }
 
@@ -223,9 +224,9 @@ void TestTableWindowBatch::cancelledQuestionChangesNothing()
         QCOMPARE(lines(), before);
     }
     // A factor that is no number is said so.
-    m_dialogs.answers << QStringLiteral("ten");
+    m_platform->textAnswers << QStringLiteral("ten");
     QTest::keyClick(m_table->table(), Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(m_dialogs.messages, QStringList{QStringLiteral("\"ten\" is not a number.")});
+    QCOMPARE(m_platform->messageTexts(), QStringList{QStringLiteral("\"ten\" is not a number.")});
     QCOMPARE(lines(), before);
     QCOMPARE(m_window->History().stack()->count(), 0);
 }
@@ -249,7 +250,7 @@ void TestTableWindowBatch::pasteFillsFromTheCurrentCell()
     select({{Bravo, 1}});
     QGuiApplication::clipboard()->setText(QStringLiteral("3.1\t4.1\r\n3.2\t4.2\r\n"));
     QTest::keyClick(m_table->table(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(m_dialogs.messages, QStringList());
+    QCOMPARE(m_platform->messageTexts(), QStringList());
     QCOMPARE(lineOf(*m_window, "BRAVO"),
              handlingLine("BRAVO", {{0, "2.5"}, {1, "3.1"}, {2, "4.1"}}));
     QCOMPARE(lineOf(*m_window, "ECHO"), handlingLine("ECHO", {{0, "9"}, {1, "3.2"}, {2, "4.2"}}));
@@ -307,8 +308,9 @@ void TestTableWindowBatch::refusedPasteNamesTheCellAndChangesNothing()
     select({{Alpha, startColumn}});
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(m_table->table(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(m_dialogs.messages.size(), 1);
-    QVERIFY2(m_dialogs.messages.front().contains(named), qPrintable(m_dialogs.messages.front()));
+    QCOMPARE(m_platform->messageTexts().size(), 1);
+    QVERIFY2(m_platform->messageTexts().front().contains(named),
+             qPrintable(m_platform->messageTexts().front()));
     QCOMPARE(lines(), before);
     QCOMPARE(ideLines(), ideBefore);
     QCOMPARE(m_window->History().stack()->count(), 0);
@@ -341,9 +343,9 @@ void TestTableWindowBatch::undoAndRedoScrollToTheFirstCellTheyChange()
     // Small enough that no cell is in sight from every other.
     m_table->resize(320, 160);
     select(cells);
-    m_dialogs.answers << QStringLiteral("2");
+    m_platform->textAnswers << QStringLiteral("2");
     QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier);
-    QCOMPARE(m_dialogs.messages, QStringList());
+    QCOMPARE(m_platform->messageTexts(), QStringList());
     const QModelIndex cell = cellOf(*m_table, first.first, first.second);
 
     for (const QKeyCombination keys : {QKeyCombination(Qt::ControlModifier, Qt::Key_Z),

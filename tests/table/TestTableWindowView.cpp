@@ -44,9 +44,12 @@ private:
     {
         m_table->close();
         delete m_window;
-        m_window = new frmTarvik(*m_platform);
+        // A new run: a new session, as main() makes one.
+        delete m_session;
+        m_session = new Session;
+        m_window = new frmTarvik(*m_session, *m_platform);
         QVERIFY(startWindow(*m_window));
-        m_table = openTable(*m_window, m_dialogs);
+        m_table = openTable(*m_window);
         QVERIFY(m_table);
     }
     void clickHeader(int column)
@@ -231,7 +234,7 @@ void TestTableWindowView::columnsHoldTheirHeadersAndValues()
     QCOMPARE(shownNames(*m_table).front(), QStringLiteral("ALPHA"));
     clickCell(*m_table, cellOf(*m_table, Alpha, Mass));
     clickCell(*m_table, cellOf(*m_table, Delta, Mass), Qt::ShiftModifier);
-    m_dialogs.answers << QStringLiteral("1.1");
+    m_platform->textAnswers << QStringLiteral("1.1");
     QTest::keyClick(table, Qt::Key_M, Qt::ControlModifier);
     QCOMPARE(cellOf(*m_table, Alpha, Mass).data().toString(), QStringLiteral("15400.0"));
     QCOMPARE(header->sortIndicatorSection(), Mass);

@@ -44,6 +44,7 @@ private:
     }
 
     TempGame *m_game = nullptr;
+    Session m_session;
     FakePlatform *m_platform = nullptr;
     frmTarvik *m_window = nullptr;
     QByteArray m_handling;
@@ -77,7 +78,7 @@ void TestMainWindowBackups::editBusMass(const QString &mass)
 
 void TestMainWindowBackups::firstSaveKeepsTheOriginalsOnce()
 {
-    m_window = new frmTarvik(*m_platform);
+    m_window = new frmTarvik(m_session, *m_platform);
     QVERIFY(startWindow(*m_window));
     QVERIFY(!QFile::exists(bak(m_game->handlingPath())));
     editBusMass(QStringLiteral("8100.0"));
@@ -124,7 +125,7 @@ void TestMainWindowBackups::existingBackupIsLeftAlone()
     const QString ours = bak(ofHandling ? m_game->idePath() : m_game->handlingPath());
     const QByteArray theirBytes("; an older copy, kept by someone else\r\n");
     QVERIFY(TempGame::write(theirs, theirBytes));
-    m_window = new frmTarvik(*m_platform);
+    m_window = new frmTarvik(m_session, *m_platform);
     QVERIFY(startWindow(*m_window));
     editBusMass(QStringLiteral("8100.0"));
 
@@ -149,7 +150,7 @@ void TestMainWindowBackups::unwritableBackupStopsTheSave()
     QFETCH(bool, ofHandling);
     const QString blocked = bak(ofHandling ? m_game->handlingPath() : m_game->idePath());
     QVERIFY(QDir().mkdir(blocked));
-    m_window = new frmTarvik(*m_platform);
+    m_window = new frmTarvik(m_session, *m_platform);
     QVERIFY(startWindow(*m_window));
     editBusMass(QStringLiteral("8100.0"));
 

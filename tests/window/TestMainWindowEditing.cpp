@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 
 using namespace WindowKit;
 
@@ -39,6 +40,8 @@ private slots:
     void cleanup();
 
     void pickingTidiesTheLines();
+    void onlyWhatTheUserDoesWrites_data();
+    void onlyWhatTheUserDoesWrites();
     void eachEntryEditsItsOwnLines_data();
     void eachEntryEditsItsOwnLines();
     void choiceListsWriteTheirField_data();
@@ -54,6 +57,7 @@ private slots:
 
 private:
     TempGame *m_game = nullptr;
+    Session *m_session = nullptr;
     FakePlatform *m_platform = nullptr;
     frmTarvik *m_window = nullptr;
 
@@ -65,12 +69,12 @@ private:
 
 void TestMainWindowEditing::init()
 {
-    QVERIFY(openStandardWindow(m_game, m_platform, m_window));
+    QVERIFY(openStandardWindow(m_game, m_session, m_platform, m_window));
 }
 
 void TestMainWindowEditing::cleanup()
 {
-    closeStandardWindow(m_game, m_platform, m_window);
+    closeStandardWindow(m_game, m_session, m_platform, m_window);
 }
 
 void TestMainWindowEditing::pickingTidiesTheLines()
@@ -91,6 +95,38 @@ void TestMainWindowEditing::pickingTidiesTheLines()
     // Nothing else changed; nothing reached the disk.
     QCOMPARE(m_window->Data().HandlingLines().at(BusLine), standardHandling().at(BusLine));
     QCOMPARE(TempGame::read(m_game->handlingPath()), joinLines(standardHandling()));
+}
+
+void TestMainWindowEditing::onlyWhatTheUserDoesWrites_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("a value") << QStringLiteral("txtValue_0");
+    QTest::newRow("the wheel size") << QStringLiteral("txtWheelSize");
+    QTest::newRow("the wheel model") << QString();
+}
+
+void TestMainWindowEditing::onlyWhatTheUserDoesWrites()
+{
+    // A field given a text by the program (as filling it does) writes
+    // nothing and makes no step; a key typed into it writes its whole text.
+    QFETCH(QString, field);
+    QLineEdit *edit =
+        field.isEmpty() ? list("cmbRims")->lineEdit() : child<QLineEdit>(*m_window, field);
+    const QByteArray handling = m_window->Data().HandlingLines().at(AbcOneLine);
+    const QByteArray ide = m_window->Data().IDELines().at(AbcOneLine);
+    edit->setText(QStringLiteral("4321"));
+    QCOMPARE(m_window->Data().HandlingLines().at(AbcOneLine), handling);
+    QCOMPARE(m_window->Data().IDELines().at(AbcOneLine), ide);
+    QCOMPARE(m_window->History().stack()->count(), 0);
+
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_5);
+    QCOMPARE(m_window->History().stack()->count(), 1);
+    const int column = field.isEmpty()                          ? VehicleColumn::WheelModel
+                       : field == QLatin1String("txtWheelSize") ? VehicleColumn::WheelScale
+                                                                : 0;
+    QCOMPARE(m_window->Vehicles().index(0, column).data().toString(), QStringLiteral("43215"));
 }
 
 void TestMainWindowEditing::eachEntryEditsItsOwnLines_data()

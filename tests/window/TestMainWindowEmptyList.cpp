@@ -81,7 +81,8 @@ void TestMainWindowEmptyList::saysWhyTheListIsEmpty()
     // A new user's first start: the folder is picked in the dialog.
     FakePlatform platform;
     platform.directoryAnswers << dir.path();
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
     QVERIFY(startWindow(window));
 
     auto *list = child<QComboBox>(window, QStringLiteral("cmbVehicles"));
@@ -107,7 +108,8 @@ void TestMainWindowEmptyList::aGameFolderClearsTheReason()
     QVERIFY(writeStandardGame(game));
     FakePlatform platform;
     platform.stored = empty.path();
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
     QVERIFY(startWindow(window));
     auto *list = child<QComboBox>(window, QStringLiteral("cmbVehicles"));
     QVERIFY(list->placeholderText().contains(QStringLiteral("handling.cfg")));

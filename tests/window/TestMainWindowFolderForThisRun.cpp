@@ -35,7 +35,8 @@ void TestMainWindowFolderForThisRun::opensItWithoutTheStore()
     FakePlatform platform;
     if (anotherStored)
         platform.stored = other.dir();
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
     window.setGameDirForThisRun(game.dir());
 
     QVERIFY(startWindow(window));
@@ -60,7 +61,8 @@ void TestMainWindowFolderForThisRun::changingTheFolderStillStoresIt()
     QVERIFY(other.writeBoth(joinLines({handlingLine("ZED", {{0, "700.0"}})}),
                             "1, ZED, zed, car, 237, 0.6"));
     FakePlatform platform;
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
     window.setGameDirForThisRun(game.dir());
     QVERIFY(startWindow(window));
 

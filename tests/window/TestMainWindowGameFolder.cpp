@@ -31,7 +31,8 @@ void TestMainWindowGameFolder::showsTheSampleFolder()
 
     FakePlatform platform;
     platform.stored = dir.path();
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
     QVERIFY(startWindow(window));
 
     auto *list = child<QComboBox>(window, QStringLiteral("cmbVehicles"));
@@ -97,7 +98,8 @@ void TestMainWindowGameFolder::findsFilesSpeltInAnotherCase()
 
     FakePlatform platform;
     platform.stored = dir.path() + (trailingSeparator ? QStringLiteral("/") : QString());
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
     QVERIFY(startWindow(window));
     auto *list = child<QComboBox>(window, QStringLiteral("cmbVehicles"));
     QCOMPARE(list->count(), 5);

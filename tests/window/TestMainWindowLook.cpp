@@ -103,6 +103,7 @@ private:
     bool start();
 
     TempGame *m_game = nullptr;
+    Session m_session;
     FakePlatform *m_platform = nullptr;
     frmTarvik *m_window = nullptr;
 };
@@ -113,7 +114,7 @@ void TestMainWindowLook::init()
     QVERIFY(writeStandardGame(*m_game));
     m_platform = new FakePlatform;
     m_platform->stored = m_game->dir();
-    m_window = new frmTarvik(*m_platform);
+    m_window = new frmTarvik(m_session, *m_platform);
 }
 
 void TestMainWindowLook::cleanup()

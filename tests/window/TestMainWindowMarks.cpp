@@ -120,18 +120,19 @@ private:
     }
 
     TempGame *m_game = nullptr;
+    Session *m_session = nullptr;
     FakePlatform *m_platform = nullptr;
     frmTarvik *m_window = nullptr;
 };
 
 void TestMainWindowMarks::init()
 {
-    QVERIFY(openStandardWindow(m_game, m_platform, m_window));
+    QVERIFY(openStandardWindow(m_game, m_session, m_platform, m_window));
 }
 
 void TestMainWindowMarks::cleanup()
 {
-    closeStandardWindow(m_game, m_platform, m_window);
+    closeStandardWindow(m_game, m_session, m_platform, m_window);
 }
 
 void TestMainWindowMarks::changedVehicleIsBoldInTheList()

@@ -60,18 +60,19 @@ private:
     void editTwoVehicles();
 
     TempGame *m_game = nullptr;
+    Session *m_session = nullptr;
     FakePlatform *m_platform = nullptr;
     frmTarvik *m_window = nullptr;
 };
 
 void TestMainWindowRevert::init()
 {
-    QVERIFY(openStandardWindow(m_game, m_platform, m_window));
+    QVERIFY(openStandardWindow(m_game, m_session, m_platform, m_window));
 }
 
 void TestMainWindowRevert::cleanup()
 {
-    closeStandardWindow(m_game, m_platform, m_window);
+    closeStandardWindow(m_game, m_session, m_platform, m_window);
 }
 
 void TestMainWindowRevert::editTwoVehicles()

@@ -1,10 +1,12 @@
 // Saving from the window: the typical road of one edit down to the bytes on
 // disk, Ctrl+S, what the user is told when a save fails or the files were
 // changed by another program, and that a failed save keeps every edit.
+#include "VehicleTableWindow.h"
 #include "WindowKit.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QTableView>
 #include <QTest>
 
 using namespace WindowKit;
@@ -50,6 +52,8 @@ private:
     bool editBusMass(const QString &mass);
     void save();
 
+    Session m_session;
+
     FakePlatform *m_platform = nullptr;
     frmTarvik *m_window = nullptr;
 };
@@ -69,7 +73,7 @@ void TestMainWindowSaving::cleanup()
 bool TestMainWindowSaving::startWith(const TempGame &game)
 {
     m_platform->stored = game.dir();
-    m_window = new frmTarvik(*m_platform);
+    m_window = new frmTarvik(m_session, *m_platform);
     return startWindow(*m_window);
 }
 
@@ -92,6 +96,7 @@ void TestMainWindowSaving::typicalRoadOfOneEdit_data()
     QTest::newRow("Save Changes clicked") << "click";
     QTest::newRow("Ctrl+S in the value field") << "field";
     QTest::newRow("Ctrl+S in the vehicle list") << "list";
+    QTest::newRow("Ctrl+S in the All Vehicles window") << "table";
 }
 
 void TestMainWindowSaving::typicalRoadOfOneEdit()
@@ -107,9 +112,18 @@ void TestMainWindowSaving::typicalRoadOfOneEdit()
         save();
     else if (how == QLatin1String("field"))
         QTest::keyClick(valueField(*m_window, 0), Qt::Key_S, Qt::ControlModifier);
-    else
+    else if (how == QLatin1String("list"))
         QTest::keyClick(child<QWidget>(*m_window, QStringLiteral("cmbVehicles")), Qt::Key_S,
                         Qt::ControlModifier);
+    else {
+        QTest::keyClick(m_window, Qt::Key_T, Qt::ControlModifier);
+        VehicleTableWindow *table = m_window->AllVehicles();
+        QVERIFY(table && QTest::qWaitForWindowActive(table));
+        QTest::keyClick(table->table(), Qt::Key_S, Qt::ControlModifier);
+        // Both windows show that nothing waits to be saved.
+        QVERIFY(!table->isWindowModified());
+        QVERIFY(!m_window->isWindowModified());
+    }
 
     QCOMPARE(TempGame::read(game.handlingPath()), savedHandling("8500.0"));
     QCOMPARE(TempGame::read(game.idePath()), joinLines(standardIDE()));

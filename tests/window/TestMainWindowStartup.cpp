@@ -43,7 +43,8 @@ void TestMainWindowStartup::firstStartAsksOnceAndStoresBeforeReading()
     QVERIFY(writeStandardGame(game));
     FakePlatform platform;
     platform.directoryAnswers << game.dir();
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
     qsizetype linesWhenStored = -1;
     platform.onStore = [&] { linesWhenStored = window.Data().HandlingLines().size(); };
 
@@ -71,7 +72,8 @@ void TestMainWindowStartup::cancelAtFirstStartEndsTheProgram()
 {
     FakePlatform platform;
     platform.directoryAnswers << QString();
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
 
     QVERIFY(startWindow(window));
 
@@ -88,7 +90,8 @@ void TestMainWindowStartup::storedDirectoryAsksNothing()
     QVERIFY(writeStandardGame(game));
     FakePlatform platform;
     platform.stored = game.dir();
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
 
     QVERIFY(startWindow(window));
 
@@ -103,7 +106,8 @@ void TestMainWindowStartup::folderWithoutFilesListsNothing()
     QTemporaryDir empty;
     FakePlatform platform;
     platform.directoryAnswers << empty.path();
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
 
     QVERIFY(startWindow(window));
 
@@ -136,7 +140,8 @@ void TestMainWindowStartup::changeDirectoryReloads()
     QTemporaryDir empty;
     FakePlatform platform;
     platform.stored = first.dir();
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
     QVERIFY(startWindow(window));
     auto *list = child<QComboBox>(window, QStringLiteral("cmbVehicles"));
     QVERIFY(pickEntry(list, 2)); // BUS
@@ -182,7 +187,8 @@ void TestMainWindowStartup::changeDirectoryCancelChangesNothing()
     QVERIFY(writeStandardGame(game));
     FakePlatform platform;
     platform.stored = game.dir();
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
     QVERIFY(startWindow(window));
     auto *list = child<QComboBox>(window, QStringLiteral("cmbVehicles"));
     QVERIFY(pickEntry(list, 3)); // BUSTER
@@ -206,7 +212,8 @@ void TestMainWindowStartup::laterActivationsLoadNothing()
     QVERIFY(writeStandardGame(game));
     FakePlatform platform;
     platform.stored = game.dir();
-    frmTarvik window(platform);
+    Session session;
+    frmTarvik window(session, platform);
     QVERIFY(startWindow(window));
     auto *list = child<QComboBox>(window, QStringLiteral("cmbVehicles"));
     QVERIFY(pickEntry(list, 4)); // SEDAN

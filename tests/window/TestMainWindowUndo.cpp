@@ -76,18 +76,19 @@ private:
     }
 
     TempGame *m_game = nullptr;
+    Session *m_session = nullptr;
     FakePlatform *m_platform = nullptr;
     frmTarvik *m_window = nullptr;
 };
 
 void TestMainWindowUndo::init()
 {
-    QVERIFY(openStandardWindow(m_game, m_platform, m_window));
+    QVERIFY(openStandardWindow(m_game, m_session, m_platform, m_window));
 }
 
 void TestMainWindowUndo::cleanup()
 {
-    closeStandardWindow(m_game, m_platform, m_window);
+    closeStandardWindow(m_game, m_session, m_platform, m_window);
 }
 
 void TestMainWindowUndo::keysWorkWithTheFocusInAField_data()

@@ -88,27 +88,33 @@ inline bool startWindow(frmTarvik &window)
 }
 
 // How most window tests begin: a game (the standard one unless told) in a
-// new temporary folder, the fake desktop pointing at it, and the window
-// started on it. The test holds all three until closeStandardWindow.
-inline bool openStandardWindow(TempGame *&game, FakePlatform *&platform, frmTarvik *&window,
+// new temporary folder, a session as main() makes it, the fake desktop
+// pointing at the game, and the window started on it. The test holds all
+// four until closeStandardWindow.
+inline bool openStandardWindow(TempGame *&game, Session *&session, FakePlatform *&platform,
+                               frmTarvik *&window,
                                bool (*write)(const TempGame &) = writeStandardGame)
 {
     game = new TempGame;
     if (!write(*game))
         return false;
+    session = new Session;
     platform = new FakePlatform;
     platform->stored = game->dir();
-    window = new frmTarvik(*platform);
+    window = new frmTarvik(*session, *platform);
     return startWindow(*window);
 }
 
-inline void closeStandardWindow(TempGame *&game, FakePlatform *&platform, frmTarvik *&window)
+inline void closeStandardWindow(TempGame *&game, Session *&session, FakePlatform *&platform,
+                                frmTarvik *&window)
 {
     delete window;
     delete platform;
+    delete session;
     delete game;
     window = nullptr;
     platform = nullptr;
+    session = nullptr;
     game = nullptr;
 }
 

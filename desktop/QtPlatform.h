@@ -1,6 +1,6 @@
 // The desktop as the running program sees it: the per-user settings store,
-// Qt's folder and file dialogs and message boxes, and the application's
-// event loop.
+// Qt's folder and file dialogs, message boxes and a question for a line of
+// text, and the application's event loop.
 #pragma once
 
 #include "Platform.h"
@@ -15,6 +15,8 @@ public:
                            const QString &filter) override;
     void showMessage(QWidget *owner, MessageIcon icon, const QString &title,
                      const QString &text) override;
+    std::optional<QString> askText(QWidget *owner, const QString &title, const QString &label,
+                                   const QString &text) override;
     bool askYesNo(QWidget *owner, const QString &title, const QString &text) override;
     void endProgram() override;
 };

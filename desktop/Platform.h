@@ -1,11 +1,13 @@
-// What the editor window asks of the desktop beyond its own widgets: the
-// stored game directory, the folder and file dialogs, message boxes, and
+// What the windows ask of the desktop beyond their own widgets: the stored
+// game directory, the folder and file dialogs, message boxes, questions, and
 // ending the program. Everything here can block on the user, so the windows
 // reach it only through this interface and tests put a recording stand-in
 // behind it.
 #pragma once
 
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -33,6 +35,11 @@ public:
                              const QString &text) = 0;
     // A modal question; true when the user answers yes.
     virtual bool askYesNo(QWidget *owner, const QString &title, const QString &text) = 0;
+
+    // A modal question for one line of text, starting from text; nothing
+    // when the user cancels.
+    virtual std::optional<QString> askText(QWidget *owner, const QString &title,
+                                           const QString &label, const QString &text) = 0;
 
     // Closes every window and ends the program without a question.
     virtual void endProgram() = 0;

@@ -1,34 +1,34 @@
 #include "QtPlatform.h"
 
+#include "ProgramSettings.h"
+#include "TextField.h"
+
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
-#include <QSettings>
+#include <QVBoxLayout>
 
 namespace {
 
-// The directory lives under the application "TarvikLumo", section "Quen",
-// key "Dir": the registry on Windows, TarvikLumo.conf in the user's
-// configuration folder elsewhere.
-QSettings gameSettings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TarvikLumo"));
-}
-
+// In the section "Quen" of the program's settings.
 const QString DirKey = QStringLiteral("Quen/Dir");
 
 } // namespace
 
 QString QtPlatform::storedGameDir()
 {
-    return gameSettings().value(DirKey).toString();
+    return ProgramSettings::open().value(DirKey).toString();
 }
 
 void QtPlatform::storeGameDir(const QString &dir)
 {
-    QSettings settings = gameSettings();
+    QSettings settings = ProgramSettings::open();
     settings.setValue(DirKey, dir);
     settings.sync();
 }
@@ -70,6 +70,30 @@ void QtPlatform::showMessage(QWidget *owner, MessageIcon icon, const QString &ti
     }
     QMessageBox box(boxIcon, title, text, QMessageBox::Ok, owner);
     box.exec();
+}
+
+std::optional<QString> QtPlatform::askText(QWidget *owner, const QString &title,
+                                           const QString &label, const QString &text)
+{
+    // A dialog of its own rather than QInputDialog, whose line edit is not
+    // ours to reach: a value has no length limit, in a cell or here.
+    QDialog dialog(owner);
+    dialog.setWindowTitle(title);
+    QLineEdit *edit = TextField::create(&dialog);
+    edit->setText(text);
+    edit->selectAll();
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *caption = new QLabel(label, &dialog);
+    caption->setBuddy(edit);
+    layout->addWidget(caption);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return edit->text();
 }
 
 bool QtPlatform::askYesNo(QWidget *owner, const QString &title, const QString &text)

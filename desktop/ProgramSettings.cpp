@@ -1,0 +1,10 @@
+#include "ProgramSettings.h"
+
+namespace ProgramSettings {
+
+QSettings open()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("TarvikLumo"));
+}
+
+} // namespace ProgramSettings
