@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using ChartSeries::Mark;
 
@@ -35,8 +36,10 @@ void fit(QValueAxis &axis, double low, double high, bool fromZero)
         low -= half;
         high += half;
     } else if (!fromZero) {
-        low -= span / 20;
-        high += span / 20;
+        // Room for the points at the ends, not past zero where every value
+        // is on one side of it.
+        low = low >= 0 ? std::max(0.0, low - span / 20) : low - span / 20;
+        high = high <= 0 ? std::min(0.0, high + span / 20) : high + span / 20;
     }
     axis.setRange(low, high);
     axis.applyNiceNumbers();
@@ -70,17 +73,18 @@ ChartAxes::ChartAxes(QChart &chart, ChartPlot &plot)
 {
     m_up->setLabelFormat(NumberFormat);
     m_chart.addAxis(m_up, Qt::AlignLeft);
-    replaceAcross(new QValueAxis);
+    replaceAcross(new QValueAxis, Across::Numbers);
 }
 
-void ChartAxes::replaceAcross(QValueAxis *axis)
+void ChartAxes::replaceAcross(QValueAxis *axis, Across shows)
 {
     if (m_across) {
         m_chart.removeAxis(m_across);
         delete m_across;
     }
     m_across = axis;
-    if (!qobject_cast<QCategoryAxis *>(axis))
+    m_acrossShows = shows;
+    if (shows == Across::Numbers)
         m_across->setLabelFormat(NumberFormat);
     m_chart.addAxis(m_across, Qt::AlignBottom);
     m_plot.setAxes(*m_across, *m_up);
@@ -89,19 +93,26 @@ void ChartAxes::replaceAcross(QValueAxis *axis)
 void ChartAxes::fitBars(const std::vector<Mark> &marks, const QStringList &names,
                         const QString &acrossTitle, const QString &upTitle)
 {
-    // A new axis only when the names change: the chart lays itself out anew.
-    auto *axis = qobject_cast<QCategoryAxis *>(m_across);
-    if (!axis || axis->categoriesLabels() != names) {
-        axis = new QCategoryAxis;
+    // A new axis only when what it shows changes: the chart lays itself out
+    // anew. Without names, one blank name spans every bar: a category axis
+    // without categories puts its title astray, and a value axis without
+    // labels leaves its title no room.
+    const Across shows = names.isEmpty() ? Across::Nothing : Across::Names;
+    const QStringList labels = names.isEmpty() ? QStringList{QStringLiteral(" ")} : names;
+    if (m_acrossShows != shows ||
+        static_cast<QCategoryAxis *>(m_across)->categoriesLabels() != labels) {
+        auto *axis = new QCategoryAxis;
         axis->setStartValue(-0.5);
+        if (names.isEmpty())
+            axis->append(labels.front(), std::numeric_limits<int>::max());
         for (qsizetype place = 0; place < names.size(); ++place)
             axis->append(names.at(place), double(place) + 0.5);
         axis->setLabelsAngle(names.size() > 12 ? -90 : 0);
         axis->setGridLineVisible(false);
-        replaceAcross(axis);
+        replaceAcross(axis, shows);
     }
-    axis->setRange(-0.5, double(std::max<size_t>(marks.size(), 1)) - 0.5);
-    axis->setTitleText(acrossTitle);
+    m_across->setRange(-0.5, double(std::max<size_t>(marks.size(), 1)) - 0.5);
+    m_across->setTitleText(acrossTitle);
     const auto [low, high] = extent(marks, upOf);
     fit(*m_up, low, high, true);
     m_up->setTitleText(upTitle);
@@ -110,8 +121,8 @@ void ChartAxes::fitBars(const std::vector<Mark> &marks, const QStringList &names
 void ChartAxes::fitPoints(const std::vector<Mark> &marks, const QString &acrossTitle,
                           const QString &upTitle)
 {
-    if (qobject_cast<QCategoryAxis *>(m_across))
-        replaceAcross(new QValueAxis);
+    if (m_acrossShows != Across::Numbers)
+        replaceAcross(new QValueAxis, Across::Numbers);
     const auto [left, right] = extent(marks, acrossOf);
     fit(*m_across, left, right, false);
     m_across->setTitleText(acrossTitle);

@@ -33,10 +33,15 @@ public:
     QValueAxis &up() const { return *m_up; }
 
 private:
-    void replaceAcross(QValueAxis *axis);
+    // What the axis across shows: the vehicles' names under the bars, no
+    // names (too many bars to name), or the first value's numbers under
+    // points. Only the last is not a QCategoryAxis.
+    enum class Across { Names, Nothing, Numbers };
+    void replaceAcross(QValueAxis *axis, Across shows);
 
     QChart &m_chart;
     ChartPlot &m_plot;
     QValueAxis *m_across = nullptr;
     QValueAxis *m_up = nullptr;
+    Across m_acrossShows = Across::Numbers;
 };

@@ -112,7 +112,8 @@ QRectF ChartPlot::area() const
 
 QRectF ChartPlot::boundingRect() const
 {
-    return area();
+    constexpr double Margin = CurrentRadius + 2;
+    return area().adjusted(-Margin, -Margin, Margin, Margin);
 }
 
 QPointF ChartPlot::place(double across, double up) const
@@ -155,7 +156,8 @@ void ChartPlot::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     if (area().isEmpty() || !m_across || !m_up)
         return;
     painter->save();
-    painter->setClipRect(area());
+    // Points at the ends of the axes are drawn whole, over the axes.
+    painter->setClipRect(m_kind == Kind::Points ? boundingRect() : area());
     if (m_kind == Kind::Points)
         paintPoints(*painter);
     else if (slotWidth() >= NarrowestBar)
