@@ -42,6 +42,9 @@ void fit(QValueAxis &axis, double low, double high, bool fromZero)
         high = high <= 0 ? std::min(0.0, high + span / 20) : high + span / 20;
     }
     axis.setRange(low, high);
+    // Nice numbers change the count of ticks too; from the same count each
+    // time, the same values give the same axis whatever was shown before.
+    axis.setTickCount(5);
     axis.applyNiceNumbers();
 }
 

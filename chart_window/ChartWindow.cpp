@@ -368,8 +368,11 @@ QString ChartWindow::suggestedFileName() const
     QString name = VehicleColumn::name(firstColumn());
     if (twoValues())
         name += QStringLiteral(" and ") + VehicleColumn::name(secondColumn());
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
-        .filePath(name + QStringLiteral(".png"));
+    // In the pictures folder, or the home folder where there is none.
+    QDir folder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    if (!folder.exists())
+        folder = QDir::home();
+    return folder.filePath(name + QStringLiteral(".png"));
 }
 
 void ChartWindow::saveImage()
