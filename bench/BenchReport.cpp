@@ -129,6 +129,10 @@ QString BenchReport::name(Figure figure)
         return QStringLiteral("chart run: that scale, no window");
     case Figure::ChartEdit:
         return QStringLiteral("chart: one mass edited, redrawn");
+    case Figure::ChartSeriesBars:
+        return QStringLiteral("reference: QBarSeries of mass");
+    case Figure::ChartSeriesPoints:
+        return QStringLiteral("reference: QScatterSeries");
     case Figure::ModelSave:
         return QStringLiteral("model: save");
     }
@@ -162,6 +166,8 @@ std::optional<BenchReport::Figure> BenchReport::baselineOf(Figure figure)
     case Figure::ChartScale:
     case Figure::ChartScaleAlone:
     case Figure::ChartEdit:
+    case Figure::ChartSeriesBars:
+    case Figure::ChartSeriesPoints:
         return Figure::ChartReadAndSplit;
     // Saving is held to a copy made the same safe way (through QSaveFile,
     // which waits for the disk); the plain copy shows what that wait costs.

@@ -53,6 +53,8 @@ public:
         ChartScale,
         ChartScaleAlone, // the same scale with no chart window, for the chart's share
         ChartEdit,
+        ChartSeriesBars, // for reference: the charts module's own series
+        ChartSeriesPoints,
         ModelSave,
     };
 

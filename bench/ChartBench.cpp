@@ -2,6 +2,7 @@
 
 #include "Baselines.h"
 #include "ChartPlot.h"
+#include "ChartSeries.h"
 #include "ChartWindow.h"
 #include "EditHistory.h"
 #include "FakePlatform.h"
@@ -12,16 +13,31 @@
 #include "VehicleTableModel.h"
 
 #include <QApplication>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScatterSeries>
 #include <QUndoStack>
 
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
 constexpr int Mass = 0;
 constexpr int MaxVelocity = 12;
+
+// Every vehicle, in list order.
+std::vector<int> rowsOf(const Session &session)
+{
+    std::vector<int> rows(size_t(session.data().VehicleCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+}
 
 // Lets the window lay itself out and paints it, as its first showing does.
 void settle(QWidget &window)
@@ -44,6 +60,41 @@ void scaleMasses(EditHistory &history)
                 {row, Mass, TableText::written(*number * 1.1, TableText::shapeOf(bytes))});
     }
     history.setValues(values, QStringLiteral("Scale"));
+}
+
+// The charts module drawing the marks itself: a series of every vehicle's
+// values in a chart view, made, shown and painted. Only for comparison.
+double timeSeries(const ChartSeries::Marks &marks, bool points, int repetitions)
+{
+    QList<qreal> heights;
+    QList<QPointF> places;
+    for (const ChartSeries::Mark &mark : marks.marks) {
+        heights << mark.up;
+        places << QPointF(mark.across, mark.up);
+    }
+    std::unique_ptr<QChartView> view;
+    return Stopwatch::MedianMs(
+        repetitions,
+        [&] {
+            auto *chart = new QChart;
+            if (points) {
+                auto *series = new QScatterSeries;
+                series->replace(places);
+                chart->addSeries(series);
+            } else {
+                auto *bars = new QBarSet(QStringLiteral("Mass"));
+                bars->append(heights);
+                auto *series = new QBarSeries;
+                series->append(bars);
+                chart->addSeries(series);
+            }
+            chart->createDefaultAxes();
+            view = std::make_unique<QChartView>(chart);
+            view->resize(900, 480);
+            view->show();
+            settle(*view);
+        },
+        [&] { view.reset(); });
 }
 
 } // namespace
@@ -150,6 +201,16 @@ ChartBench::Figures ChartBench::Run(const QString &gameDir, int repetitions)
         settle(*window);
     });
     history.clear();
+
+    // A few runs only: at 100,000 vehicles one takes seconds.
+    const int seriesRuns = std::min(repetitions, 3);
+    const ChartSeries::Marks masses = ChartSeries::bars(session.data(), rowsOf(session), Mass);
+    const ChartSeries::Marks pairs =
+        ChartSeries::points(session.data(), rowsOf(session), Mass, MaxVelocity);
+    window.reset();
+    baseline();
+    figures.seriesBars = timeSeries(masses, false, seriesRuns);
+    figures.seriesPoints = timeSeries(pairs, true, seriesRuns);
 
     figures.readAndSplit = Stopwatch::Median(splitTimes);
     figures.ok = platform.messages.isEmpty();

@@ -5,7 +5,9 @@
 // another column, switching to two values (a point for each vehicle),
 // scaling the whole mass column through the undo history with the chart
 // open, and one edit of one vehicle's mass with the chart open. Each is
-// timed until the chart is painted.
+// timed until the chart is painted. For reference it also times the charts
+// module's own bar and scatter series opening on the same values, which the
+// window does not use for its marks.
 #pragma once
 
 #include <QString>
@@ -24,6 +26,8 @@ public:
         double scaleColumn = 0;  // every Mass value times 1.1, one undo step, bars redrawn
         double scaleAlone = 0;   // the same with no chart window, for its share
         double oneEdit = 0;      // one vehicle's Mass, one undo step, bars redrawn
+        double seriesBars = 0;   // a QChartView with a QBarSeries of every Mass, painted
+        double seriesPoints = 0; // the same with a QScatterSeries of Mass and Max Velocity
     };
 
     static Figures Run(const QString &gameDir, int repetitions);

@@ -219,6 +219,8 @@ int main(int argc, char *argv[])
         report.AddTime(BenchReport::Figure::ChartScale, size, chart.scaleColumn);
         report.AddTime(BenchReport::Figure::ChartScaleAlone, size, chart.scaleAlone);
         report.AddTime(BenchReport::Figure::ChartEdit, size, chart.oneEdit);
+        report.AddTime(BenchReport::Figure::ChartSeriesBars, size, chart.seriesBars);
+        report.AddTime(BenchReport::Figure::ChartSeriesPoints, size, chart.seriesPoints);
 
         const qint64 peak =
             PeakMemory::InChild({QStringLiteral("--peak-memory"), gameDir}, MemoryRuns, &error);

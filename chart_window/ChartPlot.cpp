@@ -59,6 +59,7 @@ ChartPlot::ChartPlot(QChart &chart) : m_chart(chart)
 {
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     // Above the chart, whose own items would otherwise take the pointer.
     setZValue(m_chart.zValue() + 1);
     connect(&m_chart, &QChart::plotAreaChanged, this, [this] {
@@ -158,6 +159,9 @@ void ChartPlot::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidg
     painter->save();
     // Points at the ends of the axes are drawn whole, over the axes.
     painter->setClipRect(m_kind == Kind::Points ? boundingRect() : area());
+    // Bars stand on whole pixels; smoothing their edges took four times as
+    // long for 1,000 bars (2.9 ms against 0.65 ms).
+    painter->setRenderHint(QPainter::Antialiasing, m_kind == Kind::Points);
     if (m_kind == Kind::Points)
         paintPoints(*painter);
     else if (slotWidth() >= NarrowestBar)
