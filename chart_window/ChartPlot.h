@@ -69,7 +69,8 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
-    QRectF area() const;
+    // The chart's plot area in the scene, where the marks stand.
+    QRectF area() const { return m_area; }
     QPointF place(double across, double up) const;
     // The bar's rectangle, from zeroUp() to its value.
     QRectF barOf(const ChartSeries::Mark &mark) const;
@@ -86,6 +87,8 @@ private:
     const ChartSeries::Mark *current() const;
 
     QChart &m_chart;
+    // The plot area as last announced by the chart.
+    QRectF m_area;
     QValueAxis *m_across = nullptr;
     QValueAxis *m_up = nullptr;
     QList<QMetaObject::Connection> m_axisConnections;

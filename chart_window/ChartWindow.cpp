@@ -34,6 +34,7 @@ const QString Title = QStringLiteral("Chart");
 // The columns charted at first: mass, and mass against top speed.
 constexpr int Mass = 0;
 constexpr int MaxVelocity = 12;
+
 // A list of the columns that hold numbers, each with its help as tooltip.
 QComboBox *columnList(QWidget *parent, const char *name, int chosen)
 {
