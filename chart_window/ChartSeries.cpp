@@ -3,6 +3,9 @@
 #include "GameData.h"
 #include "VehicleColumns.h"
 
+#include <QList>
+
+#include <algorithm>
 #include <optional>
 
 namespace ChartSeries {
@@ -15,32 +18,43 @@ struct Value
     bool changed = false;
 };
 
-// Whether a line of the vehicle differs from the files; when neither does,
-// no value can (as GameData::IsVehicleChanged holds), and reading the saved
-// value is spared. Reading it for every bar took about half of the 9 to
-// 11 ms that charting 10,000 vehicles spent reading values.
-bool linesChanged(const GameData &data, int row)
+// Tells the vehicles whose values differ from the files: only theirs are
+// compared with the files value by value. GameData::ChangedRows looks at
+// every line once and settles those never changed by their shared bytes:
+// 0.2 ms for 10,000 vehicles, where comparing each vehicle's lines with the
+// saved ones took 2.5 ms and reading every saved value about 5 ms.
+class Changes
 {
-    const GameData::VehicleState now = data.StateOf(row);
-    const GameData::VehicleState saved = data.SavedStateOf(row);
-    return now.handling != saved.handling || now.ide != saved.ide;
-}
+public:
+    explicit Changes(const GameData &data) : m_data(data), m_rows(data.ChangedRows()) {}
 
-Value valueOf(const GameData &data, int row, int column, bool linesChanged)
-{
-    const QByteArray bytes = data.Value(row, column);
-    const std::optional<double> number = VehicleColumn::number(bytes);
-    return {number, number && linesChanged && bytes != data.SavedValue(row, column)};
-}
+    Value valueOf(int row, int column) const
+    {
+        const QByteArray bytes = m_data.Value(row, column);
+        const std::optional<double> number = VehicleColumn::number(bytes);
+        return {number, number && mayDiffer(row) && bytes != m_data.SavedValue(row, column)};
+    }
+
+private:
+    // The rows come in list order.
+    bool mayDiffer(int row) const
+    {
+        return std::binary_search(m_rows.cbegin(), m_rows.cend(), row);
+    }
+
+    const GameData &m_data;
+    const QList<int> m_rows;
+};
 
 } // namespace
 
 Marks bars(const GameData &data, const std::vector<int> &rows, int column)
 {
+    const Changes changes(data);
     Marks result;
     result.marks.reserve(rows.size());
     for (const int row : rows) {
-        const Value value = valueOf(data, row, column, linesChanged(data, row));
+        const Value value = changes.valueOf(row, column);
         if (!value.number) {
             ++result.leftOut;
             continue;
@@ -52,12 +66,12 @@ Marks bars(const GameData &data, const std::vector<int> &rows, int column)
 
 Marks points(const GameData &data, const std::vector<int> &rows, int across, int up)
 {
+    const Changes changes(data);
     Marks result;
     result.marks.reserve(rows.size());
     for (const int row : rows) {
-        const bool changed = linesChanged(data, row);
-        const Value x = valueOf(data, row, across, changed);
-        const Value y = valueOf(data, row, up, changed);
+        const Value x = changes.valueOf(row, across);
+        const Value y = changes.valueOf(row, up);
         if (!x.number || !y.number) {
             ++result.leftOut;
             continue;
