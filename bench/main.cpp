@@ -11,6 +11,7 @@
 #include "BenchApplication.h"
 #include "BenchReport.h"
 #include "ChartBench.h"
+#include "CompareBench.h"
 #include "GameFolderGenerator.h"
 #include "ModelBench.h"
 #include "PeakMemory.h"
@@ -99,6 +100,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(emptyDir);
 
     BenchReport report;
+    QList<QPair<int, CompareBench::Figures>> compareRuns;
     QString error;
     const qint64 emptyPeak =
         PeakMemory::InChild({QStringLiteral("--peak-memory"), emptyDir}, MemoryRuns, &error);
@@ -222,6 +224,13 @@ int main(int argc, char *argv[])
         report.AddTime(BenchReport::Figure::ChartSeriesBars, size, chart.seriesBars);
         report.AddTime(BenchReport::Figure::ChartSeriesPoints, size, chart.seriesPoints);
 
+        const CompareBench::Figures compare = CompareBench::Run(gameDir, repetitions);
+        if (!compare.ok) {
+            err() << "compare: " << compare.error << '\n';
+            return 1;
+        }
+        compareRuns.append({size, compare});
+
         const qint64 peak =
             PeakMemory::InChild({QStringLiteral("--peak-memory"), gameDir}, MemoryRuns, &error);
         if (peak < 0) {
@@ -233,5 +242,6 @@ int main(int argc, char *argv[])
 
     QTextStream out(stdout);
     report.Print(out);
+    CompareBench::Print(out, compareRuns);
     return 0;
 }

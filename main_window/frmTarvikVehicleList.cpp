@@ -4,6 +4,7 @@
 #include "frmTarvik.h"
 
 #include "ChartWindow.h"
+#include "ElsewhereMenu.h"
 #include "VehicleSortProxy.h"
 #include "VehicleTableWindow.h"
 
@@ -27,6 +28,12 @@ void frmTarvik::addVehicleListAccess()
     vehicleListMenu->addSeparator();
     vehicleListMenu->addAction(showAll);
     vehicleListMenu->addAction(showChart);
+    // Values from elsewhere, for the vehicle on show.
+    auto *elsewhere = new ElsewhereMenu(
+        m_session, m_platform, [this] { return QList<int>{CurrentRow()}; },
+        [this] { return CurrentRow(); }, this);
+    elsewhere->copyLines()->setText(QStringLiteral("Copy handling line"));
+    elsewhere->addTo(vehicleListMenu, ElsewhereMenu::Keys::No);
 }
 
 void frmTarvik::ShowAllVehicles()

@@ -3,6 +3,7 @@
 #include "HistoryKeys.h"
 
 #include "CellDelegate.h"
+#include "ElsewhereMenu.h"
 #include "Platform.h"
 #include "ProgramSettings.h"
 #include "Session.h"
@@ -46,6 +47,19 @@ VehicleTableWindow::VehicleTableWindow(Session &session, Platform &platform, QWi
     m_proxy->setSourceModel(&m_vehicles);
     buildWindow();
     addActions();
+    // Values from elsewhere, for the selected vehicles in the table's order.
+    auto *elsewhere = new ElsewhereMenu(
+        session, platform,
+        [this] {
+            QList<int> rows;
+            for (const EditHistory::Cell &cell : selectedCells()) {
+                if (rows.isEmpty() || rows.back() != cell.row)
+                    rows << cell.row;
+            }
+            return rows;
+        },
+        [this] { return m_proxy->mapToSource(tblVehicles->currentIndex()).row(); }, this);
+    elsewhere->addTo(tblVehicles, ElsewhereMenu::Keys::Yes);
     addUndoKeys();
     restoreSettings();
     updateCount();
