@@ -115,6 +115,24 @@ QString BenchReport::name(Figure figure)
         return QStringLiteral("table: scale the mass column");
     case Figure::TableUndoScale:
         return QStringLiteral("table: undo that");
+    case Figure::ChartReadAndSplit:
+        return QStringLiteral("baseline: read + split, chart run");
+    case Figure::ChartOpen:
+        return QStringLiteral("chart: open on mass (bars)");
+    case Figure::ChartSwitch:
+        return QStringLiteral("chart: switch to top speed");
+    case Figure::ChartTwoValues:
+        return QStringLiteral("chart: two values (points)");
+    case Figure::ChartScale:
+        return QStringLiteral("chart: scale mass, redrawn");
+    case Figure::ChartScaleAlone:
+        return QStringLiteral("chart run: that scale, no window");
+    case Figure::ChartEdit:
+        return QStringLiteral("chart: one mass edited, redrawn");
+    case Figure::ChartSeriesBars:
+        return QStringLiteral("reference: QBarSeries of mass");
+    case Figure::ChartSeriesPoints:
+        return QStringLiteral("reference: QScatterSeries");
     case Figure::ModelSave:
         return QStringLiteral("model: save");
     }
@@ -141,6 +159,16 @@ std::optional<BenchReport::Figure> BenchReport::baselineOf(Figure figure)
     case Figure::TableScale:
     case Figure::TableUndoScale:
         return Figure::TableReadAndSplit;
+    // The chart's likewise, to the baseline measured right before each.
+    case Figure::ChartOpen:
+    case Figure::ChartSwitch:
+    case Figure::ChartTwoValues:
+    case Figure::ChartScale:
+    case Figure::ChartScaleAlone:
+    case Figure::ChartEdit:
+    case Figure::ChartSeriesBars:
+    case Figure::ChartSeriesPoints:
+        return Figure::ChartReadAndSplit;
     // Saving is held to a copy made the same safe way (through QSaveFile,
     // which waits for the disk); the plain copy shows what that wait costs.
     case Figure::Save:
@@ -158,6 +186,7 @@ bool BenchReport::isBaseline(Figure figure)
     case Figure::Copy:
     case Figure::SafeCopy:
     case Figure::TableReadAndSplit:
+    case Figure::ChartReadAndSplit:
         return true;
     default:
         return false;
@@ -278,14 +307,18 @@ void BenchReport::printTargets(QTextStream &out) const
                   limit);
         // The baseline taken before start-up, for comparison.
         const std::optional<double> startBase = ms(Figure::ReadAndSplit, TargetSize);
-        if (*baselineOf(figure) == Figure::TableReadAndSplit && startBase && *startBase > 0)
+        const bool sameProcess = *baselineOf(figure) == Figure::TableReadAndSplit ||
+                                 *baselineOf(figure) == Figure::ChartReadAndSplit;
+        if (sameProcess && startBase && *startBase > 0)
             out << "        (" << fixed(*value / *startBase, 2) << "x "
                 << name(Figure::ReadAndSplit) << ")\n";
     };
 
     out << "Targets at " << thousands(TargetSize) << " vehicles\n\n";
-    for (Figure figure : {Figure::StartUp, Figure::TableOpen, Figure::TableSort,
-                          Figure::TableFilter, Figure::TableScale, Figure::TableUndoScale})
+    for (Figure figure :
+         {Figure::StartUp, Figure::TableOpen, Figure::TableSort, Figure::TableFilter,
+          Figure::TableScale, Figure::TableUndoScale, Figure::ChartOpen, Figure::ChartSwitch,
+          Figure::ChartTwoValues, Figure::ChartScale})
         toBaseline(figure, BaselineLimit);
     for (Figure figure :
          {Figure::ChooseFirst, Figure::ChooseMiddle, Figure::ChooseLast, Figure::ValueKeystroke,

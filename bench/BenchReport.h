@@ -46,6 +46,15 @@ public:
         TableFilter,
         TableScale,
         TableUndoScale,
+        ChartReadAndSplit, // baseline of the chart's figures, measured beside them
+        ChartOpen,
+        ChartSwitch,
+        ChartTwoValues,
+        ChartScale,
+        ChartScaleAlone, // the same scale with no chart window, for the chart's share
+        ChartEdit,
+        ChartSeriesBars, // for reference: the charts module's own series
+        ChartSeriesPoints,
         ModelSave,
     };
 

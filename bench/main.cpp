@@ -1,7 +1,7 @@
 // The benchmark: generates game folders of several sizes, measures start-up,
-// choosing vehicles, keystrokes, the flags editor and saving on the real
-// window, and the same operations on the model alone, beside the baselines
-// of reading and copying the files; then prints the table.
+// choosing vehicles, keystrokes, the flags editor, saving, the All Vehicles
+// window and the chart window on the real windows, and the same operations on the model alone,
+// beside the baselines of reading and copying the files; then prints the table.
 //
 //   tarvik_bench [--sizes 1000,10000,100000] [--repetitions 9]
 //
@@ -10,6 +10,7 @@
 #include "Baselines.h"
 #include "BenchApplication.h"
 #include "BenchReport.h"
+#include "ChartBench.h"
 #include "CompareBench.h"
 #include "GameFolderGenerator.h"
 #include "ModelBench.h"
@@ -207,6 +208,21 @@ int main(int argc, char *argv[])
         report.AddTime(BenchReport::Figure::TableFilter, size, table.filterKeystroke);
         report.AddTime(BenchReport::Figure::TableScale, size, table.scaleColumn);
         report.AddTime(BenchReport::Figure::TableUndoScale, size, table.undoScale);
+
+        const ChartBench::Figures chart = ChartBench::Run(gameDir, repetitions);
+        if (!chart.ok) {
+            err() << "chart: " << chart.error << '\n';
+            return 1;
+        }
+        report.AddTime(BenchReport::Figure::ChartReadAndSplit, size, chart.readAndSplit);
+        report.AddTime(BenchReport::Figure::ChartOpen, size, chart.open);
+        report.AddTime(BenchReport::Figure::ChartSwitch, size, chart.switchColumn);
+        report.AddTime(BenchReport::Figure::ChartTwoValues, size, chart.twoValues);
+        report.AddTime(BenchReport::Figure::ChartScale, size, chart.scaleColumn);
+        report.AddTime(BenchReport::Figure::ChartScaleAlone, size, chart.scaleAlone);
+        report.AddTime(BenchReport::Figure::ChartEdit, size, chart.oneEdit);
+        report.AddTime(BenchReport::Figure::ChartSeriesBars, size, chart.seriesBars);
+        report.AddTime(BenchReport::Figure::ChartSeriesPoints, size, chart.seriesPoints);
 
         const CompareBench::Figures compare = CompareBench::Run(gameDir, repetitions);
         if (!compare.ok) {

@@ -1,8 +1,8 @@
 // What the windows ask of the desktop beyond their own widgets: the stored
-// game directory, the folder dialog, message boxes, questions, and ending
-// the program. Everything here can block on the user, so the windows reach
-// it only through this interface and tests put a recording stand-in behind
-// it.
+// game directory, the folder and file dialogs, message boxes, questions, and
+// ending the program. Everything here can block on the user, so the windows
+// reach it only through this interface and tests put a recording stand-in
+// behind it.
 #pragma once
 
 #include <QString>
@@ -24,6 +24,11 @@ public:
 
     // A modal chooser for an existing directory; empty when the user cancels.
     virtual QString chooseDirectory(QWidget *owner, const QString &title) = 0;
+    // A modal chooser for a file to write, starting at suggested (a path),
+    // offering the files that filter names ("PNG images (*.png)"); empty
+    // when the user cancels.
+    virtual QString chooseSaveFile(QWidget *owner, const QString &title, const QString &suggested,
+                                   const QString &filter) = 0;
 
     // A modal message with one OK button.
     virtual void showMessage(QWidget *owner, MessageIcon icon, const QString &title,

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -37,6 +38,19 @@ QString QtPlatform::chooseDirectory(QWidget *owner, const QString &title)
     const QString dir = QFileDialog::getExistingDirectory(owner, title, QDir::rootPath(),
                                                           QFileDialog::ShowDirsOnly);
     return QDir::toNativeSeparators(dir);
+}
+
+QString QtPlatform::chooseSaveFile(QWidget *owner, const QString &title, const QString &suggested,
+                                   const QString &filter)
+{
+    QFileDialog dialog(owner, title, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without a suffix gets the suggested one's, before the
+    // dialog asks whether to replace a file of that name.
+    dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 void QtPlatform::showMessage(QWidget *owner, MessageIcon icon, const QString &title,

@@ -21,6 +21,7 @@
 
 #include <array>
 
+class ChartWindow;
 class FieldMarks;
 class Platform;
 class QButtonGroup;
@@ -63,6 +64,12 @@ public:
     void ShowAllVehicles();
     // That window; nullptr until first opened.
     VehicleTableWindow *AllVehicles() const { return m_allVehicles; }
+
+    // Opens the chart window, or brings it to the front (Ctrl+G, here and in
+    // the All Vehicles window).
+    void ShowChart();
+    // That window; nullptr until first opened.
+    ChartWindow *Chart() const { return m_chart; }
 
     // The game directory to open at start-up in place of the stored one, for
     // this run only: nothing is read from or written to the store for it.
@@ -137,7 +144,7 @@ private:
     void save(QWidget *owner);
     void editFlags();
 
-    // Ctrl+T and the vehicle list's context menu.
+    // Ctrl+T, Ctrl+G and the vehicle list's context menu.
     void addVehicleListAccess();
 
     void showPage(int page);
@@ -177,6 +184,7 @@ private:
     // right click on the list (or the menu key while it has the focus).
     QMenu *vehicleListMenu = nullptr;
     VehicleTableWindow *m_allVehicles = nullptr;
+    ChartWindow *m_chart = nullptr;
 
     SuspensionSample *m_sample = nullptr;
     QRadioButton *optUpper = nullptr;

@@ -34,7 +34,7 @@ version=$(sed -n 's/^project(Tarvik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [[ "$(dpkg-deb -f "$deb" Version)" == "$version" ]] || fail "package version is not $version"
 depends=$(dpkg-deb -f "$deb" Depends)
 # Debian 13 renamed some libraries for 64-bit time (libqt6core6t64).
-for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+for needed in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 qt6-qpa-plugins; do
     found=false
     for name in "$needed" "${needed}t64"; do
         [[ ", $depends," == *", $name "* || ", $depends," == *", $name,"* ]] && found=true

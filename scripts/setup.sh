@@ -7,7 +7,7 @@
 #   --package  what building and checking the Debian package needs
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
+packages=(build-essential cmake qt6-base-dev qt6-charts-dev libgl-dev fonts-liberation)
 fuzz=false
 for flag in "$@"; do
     case "$flag" in

@@ -171,6 +171,15 @@ void VehicleTableWindow::addActions()
         }
         tblVehicles->addAction(action);
     }
+    auto *separator = new QAction(tblVehicles);
+    separator->setSeparator(true);
+    tblVehicles->addAction(separator);
+    // The chart's key works anywhere in the window.
+    auto *chart = new QAction(QStringLiteral("Show c&hart"), tblVehicles);
+    chart->setObjectName(QStringLiteral("actShowChart"));
+    chart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(chart, &QAction::triggered, this, &VehicleTableWindow::chartRequested);
+    tblVehicles->addAction(chart);
     tblVehicles->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto *find = new QShortcut(QKeySequence::Find, this);

@@ -56,6 +56,8 @@ public:
 signals:
     // The user made another vehicle the current one (a model row).
     void rowChosen(int row);
+    // The user asked for the chart of the vehicles on show (Ctrl+G).
+    void chartRequested();
 
 protected:
     void hideEvent(QHideEvent *event) override;

@@ -1,7 +1,7 @@
 // The desktop as the window tests and the benchmark see it: a settings store
-// held in memory, a folder dialog that answers from a queue, and message
-// boxes and questions that are recorded and answered at once from queues. Nothing here
-// ever blocks. (Header only: it needs the window library, which the model's
+// held in memory, folder and file dialogs that answer from queues, and
+// message boxes and questions that are recorded and answered at once from
+// queues. Nothing here ever blocks. (Header only: it needs the window library, which the model's
 // tests and the fuzz targets do not link.)
 #pragma once
 
@@ -38,6 +38,11 @@ public:
     // answer left) is a cancel.
     QStringList directoryAnswers;
     QStringList directoryTitles;
+
+    // The file dialog's next answers, first first, as directoryAnswers; and
+    // the paths it was asked to start at.
+    QStringList saveFileAnswers;
+    QStringList saveFileSuggestions;
 
     QList<Message> messages;
 
@@ -80,6 +85,13 @@ public:
     {
         directoryTitles << title;
         return directoryAnswers.isEmpty() ? QString() : directoryAnswers.takeFirst();
+    }
+
+    QString chooseSaveFile(QWidget *, const QString &, const QString &suggested,
+                           const QString &) override
+    {
+        saveFileSuggestions << suggested;
+        return saveFileAnswers.isEmpty() ? QString() : saveFileAnswers.takeFirst();
     }
 
     void showMessage(QWidget *, MessageIcon icon, const QString &title,
