@@ -9,6 +9,7 @@
 #include "Session.h"
 #include "VehicleSortProxy.h"
 #include "VehicleTableModel.h"
+#include "VehicleValues.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -112,13 +114,7 @@ void VehicleTableWindow::buildWindow()
     // List order until a header is clicked.
     columns->setSortIndicator(-1, Qt::AscendingOrder);
     tblVehicles->setSortingEnabled(true);
-    // Each column as wide as its header needs, in bold with the sort
-    // indicator, which any column may get (sizes are measured so once sorting
-    // is on), and as its widest value among the first thousand vehicles
-    // (QHeaderView::resizeContentsPrecision), so that nothing is cut short.
-    tblVehicles->resizeColumnsToContents();
-    for (int column = 0; column < VehicleColumn::Count; ++column)
-        m_fittedWidths.append(columns->sectionSize(column));
+    fitColumns();
     layout->addWidget(tblVehicles, 1);
     resize(900, 520);
     tblVehicles->setFocus();
@@ -134,6 +130,42 @@ void VehicleTableWindow::buildWindow()
     connect(&m_history, &EditHistory::changed, this, &VehicleTableWindow::stepChanged);
     setWindowModified(m_history.hasUnsavedChanges());
     connect(&m_history, &EditHistory::unsavedChanged, this, &QWidget::setWindowModified);
+}
+
+void VehicleTableWindow::fitColumns()
+{
+    // Each column as wide as its header needs, in bold with the sort
+    // indicator, which any column may get (sizes are measured so once sorting
+    // is on), and as its longest value among the first thousand vehicles, so
+    // that nothing is cut short. Only that value is measured:
+    // resizeColumnsToContents() measured every cell of the thousand, which
+    // took some 120 ms at any size, 90 to 140 times reading and splitting the
+    // files of 10,000 vehicles against a target of 20 times.
+    QHeaderView *columns = tblVehicles->horizontalHeader();
+    const int rows = std::min(m_proxy->rowCount(), columns->resizeContentsPrecision());
+    std::array<qsizetype, VehicleColumn::Count> longest{};
+    std::array<int, VehicleColumn::Count> longestRow{};
+    longestRow.fill(-1);
+    for (int row = 0; row < rows; ++row) {
+        const int source = m_proxy->mapToSource(m_proxy->index(row, 0)).row();
+        const VehicleValues::All values = VehicleValues::of(m_vehicles.gameData(), source);
+        for (int column = 0; column < VehicleColumn::Count; ++column) {
+            if (values[size_t(column)].size() > longest[size_t(column)]) {
+                longest[size_t(column)] = values[size_t(column)].size();
+                longestRow[size_t(column)] = row;
+            }
+        }
+    }
+    m_fittedWidths.clear();
+    for (int column = 0; column < VehicleColumn::Count; ++column) {
+        int width = columns->sectionSizeHint(column);
+        if (longestRow[size_t(column)] >= 0) {
+            const QModelIndex cell = m_proxy->index(longestRow[size_t(column)], column);
+            width = std::max(width, tblVehicles->sizeHintForIndex(cell).width());
+        }
+        columns->resizeSection(column, width);
+        m_fittedWidths.append(width);
+    }
 }
 
 void VehicleTableWindow::addActions()

@@ -64,6 +64,7 @@ protected:
 
 private:
     void buildWindow();
+    void fitColumns();
     void addActions();
     void addUndoKeys();
     void restoreSettings();
