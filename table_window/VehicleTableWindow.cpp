@@ -157,11 +157,13 @@ void VehicleTableWindow::fitColumns()
         }
     }
     m_fittedWidths.clear();
+    // A cell's width holds its grid line too, as QTableView counts it.
+    const int grid = tblVehicles->showGrid() ? 1 : 0;
     for (int column = 0; column < VehicleColumn::Count; ++column) {
         int width = columns->sectionSizeHint(column);
         if (longestRow[size_t(column)] >= 0) {
             const QModelIndex cell = m_proxy->index(longestRow[size_t(column)], column);
-            width = std::max(width, tblVehicles->sizeHintForIndex(cell).width());
+            width = std::max(width, tblVehicles->sizeHintForIndex(cell).width() + grid);
         }
         columns->resizeSection(column, width);
         m_fittedWidths.append(width);
