@@ -178,13 +178,13 @@ QByteArray GameData::columnOf(int row, int column, const Lines &handling, const 
     const std::optional<int> ideLine = ideLineOf(row);
     if (!ideLine)
         return {};
-    const std::optional<DefinitionLine::Wheels> wheels = shownWheels(ide.value(*ideLine));
+    const std::optional<DefinitionLine::Wheels> wheels = wheelsOf(ide.value(*ideLine));
     if (!wheels)
         return {};
     return column == VehicleColumn::WheelModel ? wheels->model : wheels->scale;
 }
 
-std::optional<DefinitionLine::Wheels> GameData::shownWheels(QByteArray line)
+std::optional<DefinitionLine::Wheels> GameData::wheelsOf(QByteArray line)
 {
     return DefinitionLine::ReadWheels(OneSpace(line));
 }
@@ -315,7 +315,7 @@ bool GameData::SetValue(int row, int column, QByteArrayView value, Show show)
     const int ide = *ideLineOf(row);
     if (show == Show::Not)
         LoadIDE(ide);
-    const std::optional<DefinitionLine::Wheels> wheels = shownWheels(m_ide.lines[ide]);
+    const std::optional<DefinitionLine::Wheels> wheels = wheelsOf(m_ide.lines[ide]);
     const QByteArray other =
         wheels ? (column == VehicleColumn::WheelModel ? wheels->scale : wheels->model)
                : QByteArray();

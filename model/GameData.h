@@ -163,8 +163,8 @@ private:
     // A column of a vehicle in the given lines (as they stand, or as saved).
     QByteArray columnOf(int row, int column, const Lines &handling, const Lines &ide,
                         bool asTheyStand) const;
-    // The wheel fields of a definition line as showing it gives them.
-    static std::optional<DefinitionLine::Wheels> shownWheels(QByteArray line);
+    // The wheel fields of a definition line, read with its blanks tidied.
+    static std::optional<DefinitionLine::Wheels> wheelsOf(QByteArray line);
 
     QString m_gameDir;
     // Their saved lines are the lines as last read or saved.
